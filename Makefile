@@ -1,0 +1,39 @@
+# The commands a person types. The build itself is described in CMakeLists.txt.
+
+PREFIX ?= /usr/local
+BUILD ?= build
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
+JOBS ?= $(shell nproc)
+
+.PHONY: build run test test-sanitized lint bench install clean configure
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS) --target programs
+
+run: build
+	test -e $(BUILD)/agency/havrel.db || $(BUILD)/bin/havrel --data $(BUILD)/agency init --sample
+	$(BUILD)/bin/havrel --data $(BUILD)/agency
+
+test: configure
+	cmake --build $(BUILD) -j $(JOBS)
+	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error
+
+test-sanitized:
+	$(MAKE) test BUILD=build-sanitized CMAKE_FLAGS='-DCMAKE_BUILD_TYPE=None -DHAVREL_SANITIZE=ON'
+
+lint: configure
+	scripts/lint $(BUILD)
+
+bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target havrel_bench
+	$(BUILD)/bench/havrel_bench
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+clean:
+	rm -rf build build-sanitized
+
+configure:
+	@scripts/install-packages
+	@test -e $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "frame/suite_options.h"
+#include "runtime/file_request.h"
+#include "runtime/keyed_file_manager.h"
+
+namespace havrel {
+
+/// The one way from a program to its data files.
+class FileGateway {
+ public:
+  FileGateway(const std::string& data_path, const SuiteOptions& options)
+      : manager_(data_path), options_(options) {}
+
+  /// Has the request carried out. An error is thrown with the file and the function named in it.
+  FileStatus call_file_manager(FileRequest& request);
+
+  /// Lets other stations write. The screen sees to this before it waits; anything else that can
+  /// wait must call it first.
+  void release_locks() { manager_.release_locks(); }
+
+  /// Runs `work` as one write: if it throws, nothing that it wrote stays.
+  void in_one_transaction(const std::function<void()>& work) { manager_.in_one_transaction(work); }
+
+  /// The settings that say which files exist.
+  const SuiteOptions& options() const { return options_; }
+
+ private:
+  KeyedFileManager manager_;
+  const SuiteOptions& options_;
+};
+
+}  // namespace havrel

@@ -1,0 +1,52 @@
+#include "frame/frame.h"
+
+namespace havrel {
+namespace {
+
+/// What `read` gives; or, when it fails or something has failed before, an empty value.
+template <typename Read>
+auto unless_failed(std::optional<ProgramError>& first_error, Read read) -> decltype(read()) {
+  try {
+    if (!first_error) return read();
+  } catch (const ProgramError& error) {
+    first_error = error;
+  }
+  return {};
+}
+
+SuiteOptions options_in(const HandoverBlock& handover) {
+  if (handover.start_state.empty()) throw ProgramError(ErrorNumber::not_started_in_suite);
+  return decode_suite_options(handover.suite_options);
+}
+
+}  // namespace
+
+Frame::Frame(const Machine& parts)
+    : machine(parts),
+      handover(unless_failed(start_error_,
+                             [&] { return parse_handover_block(parts.process.handover_text()); })),
+      options(unless_failed(start_error_, [&] { return options_in(handover); })),
+      today(date_of(parts.clock.now())),
+      files(handover.data_path, options),
+      file_handles(parts.process),
+      screen(
+          parts.terminal, parts.clock, [this] { files.release_locks(); }, options,
+          handover.screen_title) {}
+
+void Frame::start_program() {
+  if (start_error_) throw ProgramError(*start_error_);
+  handover.window_fg = options.window.foreground;
+  handover.window_bg = options.window.background;
+  handover.normal_fg = options.normal.foreground;
+  handover.normal_bg = options.normal.background;
+  handover.highlight_fg = options.highlight.foreground;
+  handover.highlight_bg = options.highlight.background;
+}
+
+int Frame::get_free_file_number(int lowest) const {
+  const std::optional<int> number = rtm_find_free_file_number(handover.file_number_table, lowest);
+  if (!number) throw ProgramError(ErrorNumber::no_free_file_number);
+  return *number;
+}
+
+}  // namespace havrel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "frame/file_gateway.h"
+#include "frame/file_handle_limit.h"
+#include "frame/handover_block.h"
+#include "frame/suite_options.h"
+#include "frame/suite_screen.h"
+#include "platform/machine.h"
+#include "platform/program_error.h"
+#include "runtime/dates.h"
+
+namespace havrel {
+
+/// What every program stands on, for one run. A program hands its parts the members they need.
+class Frame {
+ public:
+  /// Reads the hand-over block. If that fails the frame is usable all the same, with an empty
+  /// station code, so that `start_program` can raise the error where the trap will report it.
+  explicit Frame(const Machine& parts);
+  Frame(const Frame&) = delete;
+
+  /// Throws ProgramError unless the program was started within the suite.
+  void start_program();
+
+  /// A file number from `lowest` on that the suite is not using, or error 246.
+  int get_free_file_number(int lowest) const;
+
+ private:
+  std::optional<ProgramError> start_error_;
+
+ public:
+  const Machine machine;
+  HandoverBlock handover;
+  const SuiteOptions options;
+  /// The date of the start; it stays when the program runs past midnight.
+  const Date today;
+  FileGateway files;
+  FileHandleLimit file_handles;
+  SuiteScreen screen;
+};
+
+}  // namespace havrel

@@ -1,0 +1,37 @@
+#include "masterfiles/data_file.h"
+
+#include <algorithm>
+
+namespace havrel {
+
+FileStatus DataFile::access(FileOp function_code) {
+  if (absent_) return file_status_ok;
+  request_.function_code = function_code;
+  const FileStatus status = gateway_.call_file_manager(request_);
+  if (function_code == file_op_read_key && status != file_status_ok && !not_found_text().empty()) {
+    record().set(definition().name_field, not_found_text());
+  }
+  return status;
+}
+
+bool DataFile::look_up(std::string_view key) {
+  put_key(key);
+  return read(file_op_read_key);
+}
+
+bool DataFile::read_from(std::string_view key) {
+  put_key(key);
+  return read(file_op_read_from_key);
+}
+
+void DataFile::put_key(std::string_view key) {
+  const std::string kept(key);  // The key may be a view of the record that is about to be blanked.
+  key = kept;
+  record().blank();
+  for (const Field& field : definition().key_paths[request_.key_number].fields) {
+    record().set(field, key);
+    key.remove_prefix(std::min(field.width, key.size()));
+  }
+}
+
+}  // namespace havrel

@@ -1,0 +1,18 @@
+#include "platform/clock.h"
+
+#include <ctime>
+
+namespace havrel {
+
+LocalTime SystemClock::now() {
+  const std::time_t seconds = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
+}
+
+std::chrono::steady_clock::time_point SystemClock::ticks() {
+  return std::chrono::steady_clock::now();
+}
+
+}  // namespace havrel

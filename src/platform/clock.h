@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+
+namespace havrel {
+
+struct LocalTime {
+  int year = 0;   ///< All four digits.
+  int month = 0;  ///< 1 to 12.
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+
+  /// The date and time on the office wall.
+  virtual LocalTime now() = 0;
+
+  /// For measuring intervals; never runs backwards.
+  virtual std::chrono::steady_clock::time_point ticks() = 0;
+};
+
+class SystemClock final : public Clock {
+ public:
+  LocalTime now() override;
+  std::chrono::steady_clock::time_point ticks() override;
+};
+
+}  // namespace havrel

@@ -1,0 +1,102 @@
+#include "platform/code_page.h"
+
+namespace havrel {
+namespace {
+
+constexpr std::u32string_view control_glyphs = U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
+constexpr char32_t delete_glyph = U'⌂';
+constexpr std::u32string_view upper_half =
+    U"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒ"
+    U"áíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
+    U"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+    U"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
+static_assert(control_glyphs.size() == 32 && upper_half.size() == 128);
+
+constexpr char32_t not_a_character = U'\uFFFD';
+
+void append_utf8(std::string& out, char32_t character) {
+  if (character < 0x80) {
+    out += static_cast<char>(character);
+    return;
+  }
+  if (character < 0x800) {
+    out += static_cast<char>(0xC0 | (character >> 6));
+  } else {
+    out += static_cast<char>(0xE0 | (character >> 12));
+    out += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+  }
+  out += static_cast<char>(0x80 | (character & 0x3F));
+}
+
+/// Takes the first character off `text`. Four-byte characters count as malformed, since the code
+/// page has none of them.
+char32_t take_character(std::string_view& text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  text.remove_prefix(1);
+  if (lead < 0x80) return lead;
+
+  char32_t character = lead & (lead < 0xE0 ? 0x1F : 0x0F);
+  int continuations = 0;
+  for (; !text.empty() && (text.front() & 0xC0) == 0x80; text.remove_prefix(1), ++continuations) {
+    character = (character << 6) | (text.front() & 0x3F);
+  }
+  const bool two_bytes = (lead & 0xE0) == 0xC0 && continuations == 1 && character >= 0x80;
+  const bool three_bytes = (lead & 0xF0) == 0xE0 && continuations == 2 && character >= 0x800;
+  return two_bytes || three_bytes ? character : not_a_character;
+}
+
+}  // namespace
+
+char32_t glyph_of(char byte) {
+  const auto code = static_cast<unsigned char>(byte);
+  if (code < 32) return control_glyphs[code];
+  if (code == 127) return delete_glyph;
+  return code < 128 ? code : upper_half[code - 128];
+}
+
+std::optional<char> byte_of(char32_t character) {
+  if (character < 128) return static_cast<char>(character);
+  if (character == delete_glyph) return '\x7F';
+  if (const auto at = upper_half.find(character); at != std::u32string_view::npos) {
+    return static_cast<char>(128 + at);
+  }
+  if (const auto at = control_glyphs.find(character); at != std::u32string_view::npos) {
+    return static_cast<char>(at);
+  }
+  return std::nullopt;
+}
+
+std::string glyphs_as_utf8(std::string_view text) {
+  std::string out;
+  for (const char byte : text) append_utf8(out, glyph_of(byte));
+  return out;
+}
+
+void append_as_utf8(std::string& out, std::string_view text) {
+  while (!text.empty()) {
+    std::size_t plain = 0;
+    while (plain < text.size() && static_cast<unsigned char>(text[plain]) < 128) ++plain;
+    out += text.substr(0, plain);
+    if (plain == text.size()) return;
+    append_utf8(out, glyph_of(text[plain]));
+    text.remove_prefix(plain + 1);
+  }
+}
+
+std::optional<std::string> to_code_page_exactly(std::string_view utf8) {
+  std::string out;
+  while (!utf8.empty()) {
+    const std::optional<char> byte = byte_of(take_character(utf8));
+    if (!byte) return std::nullopt;
+    out += *byte;
+  }
+  return out;
+}
+
+std::string to_code_page(std::string_view utf8) {
+  std::string out;
+  while (!utf8.empty()) out += byte_of(take_character(utf8)).value_or('?');
+  return out;
+}
+
+}  // namespace havrel

@@ -1,0 +1,154 @@
+#include "platform/database.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include "platform/program_error.h"
+
+namespace havrel {
+namespace {
+
+using namespace std::chrono_literals;
+
+ErrorNumber number_for(sqlite3* connection) {
+  const int code = sqlite3_extended_errcode(connection);
+  if (code == SQLITE_READONLY_DBMOVED) return ErrorNumber::file_missing;
+  switch (code & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return ErrorNumber::file_busy;
+    case SQLITE_FULL:
+      return ErrorNumber::disk_full;
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+      return ErrorNumber::permission_denied;
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+      return file_error(sqlite3_system_errno(connection), "", "").number;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR:  // Our SQL is fixed, so this is a table or column that is not there.
+      return ErrorNumber::file_damaged;
+    default:
+      return ErrorNumber::internal_error;
+  }
+}
+
+ProgramError last_error(sqlite3* connection) {
+  return ProgramError(number_for(connection), sqlite3_errmsg(connection));
+}
+
+}  // namespace
+
+void Statement::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+Statement& Statement::start(std::initializer_list<std::string_view> parameters) {
+  reset();
+  int index = 0;
+  for (const std::string_view bytes : parameters) {
+    // A null pointer would bind NULL instead of the empty blob.
+    const char* data = bytes.empty() ? "" : bytes.data();
+    if (sqlite3_bind_blob64(statement_.get(), ++index, data, bytes.size(), SQLITE_TRANSIENT) !=
+        SQLITE_OK) {
+      fail();
+    }
+  }
+  return *this;
+}
+
+bool Statement::next_row() {
+  const int result = sqlite3_step(statement_.get());
+  if (result != SQLITE_ROW && result != SQLITE_DONE) fail();
+  return result == SQLITE_ROW;
+}
+
+std::string_view Statement::blob() const {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_.get(), 0));
+  return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_.get(), 0))};
+}
+
+std::int64_t Statement::integer() const { return sqlite3_column_int64(statement_.get(), 0); }
+
+Statement::Change Statement::change() {
+  const int result = sqlite3_step(statement_.get());
+  if (result != SQLITE_DONE && result != SQLITE_CONSTRAINT_UNIQUE) fail();
+  reset();
+  if (result == SQLITE_CONSTRAINT_UNIQUE) return Change::duplicate_key;
+  return sqlite3_changes(sqlite3_db_handle(statement_.get())) > 0 ? Change::made
+                                                                  : Change::no_such_row;
+}
+
+void Statement::reset() { sqlite3_reset(statement_.get()); }
+
+void Statement::fail() {
+  const ProgramError error = last_error(sqlite3_db_handle(statement_.get()));
+  reset();
+  throw ProgramError(error);
+}
+
+struct Database::BusyWait {
+  std::chrono::steady_clock::time_point deadline;
+
+  /// Short pauses let a station in between the transactions of a busy one; the jitter keeps
+  /// stations from retrying in step.
+  static int retry(void* self, int attempts) {
+    auto& deadline = static_cast<BusyWait*>(self)->deadline;
+    const auto now = std::chrono::steady_clock::now();
+    if (attempts == 0) deadline = now + 30s;
+    if (now >= deadline) return 0;
+    unsigned jitter = 0;
+    sqlite3_randomness(sizeof jitter, &jitter);
+    std::this_thread::sleep_for(500us + std::chrono::microseconds(jitter % 1000));
+    return 1;
+  }
+};
+
+void Database::Close::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
+
+Database::Database(const std::filesystem::path& path, Opening opening)
+    : busy_wait_(std::make_shared<BusyWait>()) {
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE |
+                    (opening == Opening::create ? SQLITE_OPEN_CREATE : 0);
+  // An absolute path is never taken for a URI.
+  const std::string name = std::filesystem::absolute(path);
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
+  connection_.reset(connection);
+  if (result != SQLITE_OK) throw ProgramError(number_for(connection), "Cannot open " + name);
+
+  sqlite3_busy_handler(connection, BusyWait::retry, busy_wait_.get());
+  // EXTRA is full sync, and a sync of the directory after the journal has gone: without that a
+  // power cut could bring the journal back and undo a write that was acknowledged.
+  execute("PRAGMA synchronous = EXTRA; PRAGMA cache_size = -10000; PRAGMA cell_size_check = ON");
+}
+
+void Database::execute(const std::string& sql) {
+  if (sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    throw last_error(connection_.get());
+  }
+}
+
+Statement Database::prepare(const std::string& sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v3(connection_.get(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement,
+                         nullptr) != SQLITE_OK) {
+    throw last_error(connection_.get());
+  }
+  return Statement(statement);
+}
+
+void Database::roll_back() noexcept {
+  sqlite3* connection = connection_.get();
+  for (sqlite3_stmt* statement = sqlite3_next_stmt(connection, nullptr); statement != nullptr;
+       statement = sqlite3_next_stmt(connection, statement)) {
+    sqlite3_reset(statement);
+  }
+  if (sqlite3_get_autocommit(connection) == 0) {
+    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
+}  // namespace havrel

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace havrel {
+
+/// A prepared SQL statement. It must not outlive its Database.
+class Statement {
+ public:
+  /// Starts the statement afresh, with the parameters bound as blobs.
+  Statement& start(std::initializer_list<std::string_view> parameters = {});
+
+  /// Moves to the next row; false when there is none.
+  bool next_row();
+
+  /// The first column of the row, good until the statement is used again.
+  std::string_view blob() const;
+  std::int64_t integer() const;
+
+  enum class Change { made, no_such_row, duplicate_key };
+
+  /// Runs an INSERT, UPDATE or DELETE. Outside a transaction the change is durable on return.
+  Change change();
+
+  /// Drops the rows not yet read.
+  void reset();
+
+ private:
+  friend class Database;
+  struct Finalize {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+
+  explicit Statement(sqlite3_stmt* statement) : statement_(statement) {}
+  [[noreturn]] void fail();
+
+  std::unique_ptr<sqlite3_stmt, Finalize> statement_;
+};
+
+/// An SQLite database with a rollback journal and full sync. While another process holds it, a
+/// call is retried about every millisecond for 30 seconds. Every failure is a ProgramError.
+class Database {
+ public:
+  enum class Opening { existing, create };
+
+  explicit Database(const std::filesystem::path& path, Opening opening = Opening::existing);
+
+  void execute(const std::string& sql);
+  Statement prepare(const std::string& sql);
+
+  /// Resets every statement and gives up the open transaction, if any, and with it all locks.
+  void roll_back() noexcept;
+
+ private:
+  struct Close {
+    void operator()(sqlite3* connection) const;
+  };
+  struct BusyWait;
+
+  std::shared_ptr<BusyWait> busy_wait_;
+  std::unique_ptr<sqlite3, Close> connection_;
+};
+
+}  // namespace havrel

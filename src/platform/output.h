@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace havrel {
+
+/// An open report file, printout or printer. Failures are thrown as ProgramError; those of a
+/// printer are errors 24, 25 and 27, after which the same call may be made again.
+class Output {
+ public:
+  /// Lets go of the output without finishing it: a printout that was not closed is not printed.
+  virtual ~Output() = default;
+
+  /// True for a printer on a device or pipe, which takes code page 437 with CR LF, line by line.
+  /// A file takes UTF-8 with LF.
+  virtual bool is_device() const = 0;
+
+  /// Writes at least one of `bytes` and tells how many, or throws having written none.
+  virtual std::size_t write_some(std::string_view bytes) = 0;
+
+  /// Finishes the output: a file is on disk, and a printout has been given to the print command.
+  virtual void close() = 0;
+};
+
+struct PrinterSettings {
+  /// A device or pipe. If empty, each printout is a new file in `printed_directory`.
+  std::string printer;
+  /// Run on each such file when it is closed, without a shell; may be empty.
+  std::string print_command;
+  std::filesystem::path printed_directory;
+};
+
+/// Where reports go.
+class Outputs {
+ public:
+  virtual ~Outputs() = default;
+
+  /// Replaces the contents of the file at `path`.
+  virtual std::unique_ptr<Output> open_report_file(const std::filesystem::path& path) = 0;
+
+  virtual std::unique_ptr<Output> open_printer(const PrinterSettings& settings) = 0;
+};
+
+class SystemOutputs final : public Outputs {
+ public:
+  std::unique_ptr<Output> open_report_file(const std::filesystem::path& path) override;
+  std::unique_ptr<Output> open_printer(const PrinterSettings& settings) override;
+};
+
+}  // namespace havrel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "runtime/file_definition.h"
+
+/// How data files are laid out in the database: a table each, whose `record` column holds exactly
+/// the record's bytes. The database derives the keys, and refuses a wrong length or a duplicate.
+namespace havrel {
+
+/// `data_path` is a prefix: empty, or ending in a slash.
+std::filesystem::path database_path(const std::string& data_path);
+
+/// The column that holds the keys of a path. Paths with the same fields share one.
+std::string key_column(const FileDefinition& file, int key_number);
+
+/// Creates the database with its files empty. Throws ProgramError if there already is one.
+void create_data_files(const std::string& data_path, std::span<const FileDefinition* const> files);
+
+}  // namespace havrel

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/dates.h"
+#include "runtime/record.h"
+
+namespace havrel {
+
+/// How a field gets its value.
+enum class EntryType {
+  text = 1,
+  number = 2,
+  month = 3,
+  day = 4,
+  year = 5,
+  display_only = 6,
+  today_month = 7,
+  today_day = 8,
+  today_year = 9,
+  current_hour = 10,
+  current_minute = 11,
+};
+
+constexpr bool is_enterable(EntryType type) { return type <= EntryType::year; }
+constexpr bool is_date_part(EntryType type) {
+  return type >= EntryType::month && type <= EntryType::year;
+}
+
+/// The default of a date part that starts as today's.
+inline constexpr std::string_view today_marker = "??";
+/// The default of a field that has none and is never keyed: the program supplies its value.
+inline constexpr std::string_view no_default_marker = "\xFE\xFD\xFC";
+
+/// A field of a form: where it is, how it is keyed, and what it accepts.
+struct FormField {
+  /// Where the value lives in the record; its width is the field's length.
+  Field record_field{};
+  int page = 0;
+  EntryType entry_type = EntryType::text;
+  /// A field on row 0 is never shown.
+  int row = 0;
+  int column = 0;
+  bool required = false;
+  /// A number's digits after the point; if negative, as many as were typed. A text with decimals
+  /// is hidden.
+  int decimals = 0;
+  bool upper_case = false;
+  bool zero_fill = false;
+  bool right_align = false;
+  std::string default_value{};
+  std::string min_value{};
+  /// Empty for no limit.
+  std::string max_value{};
+  /// The permitted values run together, each of the field's length; empty to permit any.
+  std::string allowed_values{};
+
+  int length() const { return static_cast<int>(record_field.width); }
+  bool hidden() const { return entry_type == EntryType::text && decimals != 0; }
+};
+
+/// A program's screen form.
+struct FormDefinition {
+  std::string title;
+  /// The fixed text of each page: its lines from row 3 on, in UTF-8.
+  std::vector<std::vector<std::string>> pages;
+  /// The parts of a date follow one another as month, day, year.
+  std::vector<FormField> fields;
+};
+
+/// A form in use, bound to the record that it edits in place. Fields are numbered from 1. A program
+/// may change a field's entry type, required flag and default as it goes.
+class Form {
+ public:
+  /// Loads the definition: today's date goes into the defaults that ask for it, and with day-first
+  /// dates each day changes places with its month, on the screen and in the order of entry.
+  Form(FormDefinition definition, DateOrder date_order, const Date& today);
+
+  void bind(Record& record) { record_ = &record; }
+  Record& record() const { return *record_; }
+
+  const std::string& title() const { return definition_.title; }
+  int last_page() const { return static_cast<int>(definition_.pages.size()) - 1; }
+  const std::vector<std::string>& lines_of_page(int page) const { return definition_.pages[page]; }
+
+  int field_count() const { return static_cast<int>(definition_.fields.size()); }
+  FormField& operator[](int field) { return definition_.fields[field - 1]; }
+  const FormField& operator[](int field) const { return definition_.fields[field - 1]; }
+
+  std::string_view value(int field) const { return record()[(*this)[field].record_field]; }
+  void set_value(int field, std::string_view text) {
+    record().set((*this)[field].record_field, text);
+  }
+
+  /// The field numbers in the order in which the fields are entered.
+  const std::vector<int>& entry_order() const { return entry_order_; }
+
+  /// For a field that the definition makes a date part, whatever its entry type is now: the number
+  /// of that date's month field.
+  std::optional<int> month_field_of(int field) const;
+
+ private:
+  void rtm_reorder_date_fields();
+
+  FormDefinition definition_;
+  std::vector<EntryType> defined_types_;
+  std::vector<int> entry_order_;
+  Record* record_ = nullptr;
+};
+
+}  // namespace havrel

@@ -1,0 +1,64 @@
+#include "runtime/keyed_file_manager.h"
+
+#include <utility>
+
+#include "platform/program_error.h"
+#include "runtime/open_file.h"
+#include "runtime/record_store.h"
+
+namespace havrel {
+
+KeyedFileManager::KeyedFileManager(std::string data_path) : data_path_(std::move(data_path)) {}
+
+KeyedFileManager::~KeyedFileManager() = default;
+
+FileStatus KeyedFileManager::rtm_keyed_file_request(FileRequest& request) {
+  switch (request.function_code) {
+    case file_op_initialise:
+      open_files_.clear();
+      store_.reset();
+      return file_status_ok;
+    case file_op_open:
+      close(request);
+      open_files_.emplace(last_file_number_ + 1, std::make_unique<OpenFile>(store(), request.file));
+      request.file_number = ++last_file_number_;
+      return file_status_ok;
+    case file_op_close:
+      close(request);
+      return file_status_ok;
+    default:
+      const auto file = open_files_.find(request.file_number);
+      if (file == open_files_.end()) {
+        throw ProgramError(ErrorNumber::internal_error, "the file is not open");
+      }
+      return file->second->perform(request);
+  }
+}
+
+void KeyedFileManager::release_locks() {
+  if (store_) store_->release_locks();
+}
+
+void KeyedFileManager::in_one_transaction(const std::function<void()>& work) {
+  store().in_one_transaction(work);
+}
+
+RecordStore& KeyedFileManager::store() {
+  if (!store_) store_ = std::make_unique<RecordStore>(data_path_);
+  return *store_;
+}
+
+void KeyedFileManager::close(FileRequest& request) {
+  release_locks();
+  open_files_.erase(std::exchange(request.file_number, 0));
+}
+
+std::optional<int> rtm_find_free_file_number(std::span<const int> file_number_table, int lowest) {
+  constexpr int highest = 255;
+  for (int number = lowest; number <= highest; ++number) {
+    if (number >= std::ssize(file_number_table) || file_number_table[number] == 0) return number;
+  }
+  return std::nullopt;
+}
+
+}  // namespace havrel

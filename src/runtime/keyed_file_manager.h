@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "runtime/file_request.h"
+
+namespace havrel {
+
+class OpenFile;
+class RecordStore;
+
+/// Keeps the data files of one data directory, which any number of stations may share.
+///
+/// A write is durable once it has been answered with `file_status_ok`. A file may be open more than
+/// once, and each opening keeps its own position.
+class KeyedFileManager {
+ public:
+  /// Nothing is touched before the first file is opened, and a database is never created.
+  explicit KeyedFileManager(std::string data_path);
+  ~KeyedFileManager();
+
+  FileStatus rtm_keyed_file_request(FileRequest& request);
+
+  /// Lets other stations write. To be called before anything that can wait: a key, the terminal,
+  /// the printer. Positions are kept.
+  void release_locks();
+
+  /// Runs `work` as one write: if it throws, nothing that it wrote stays.
+  void in_one_transaction(const std::function<void()>& work);
+
+ private:
+  RecordStore& store();
+  void close(FileRequest& request);
+
+  std::string data_path_;
+  std::unique_ptr<RecordStore> store_;
+  std::map<int, std::unique_ptr<OpenFile>> open_files_;
+  int last_file_number_ = 0;
+};
+
+/// The lowest file number from `lowest` to 255 that `file_number_table` does not mark as taken.
+std::optional<int> rtm_find_free_file_number(std::span<const int> file_number_table, int lowest);
+
+}  // namespace havrel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/file_request.h"
+#include "runtime/record_table.h"
+
+namespace havrel {
+
+/// One opening of a data file, with its own position and current record.
+class OpenFile {
+ public:
+  OpenFile(RecordStore& store, const FileDefinition& file) : table_(store, file) {}
+
+  /// Carries out any request but initialise, open and close.
+  FileStatus perform(FileRequest& request);
+
+ private:
+  enum class Place { before_first, at_anchor, after_last };
+
+  FileStatus read_key(FileRequest& request, int key_number, const std::string& key);
+  FileStatus read_next(FileRequest& request);
+  FileStatus read_previous(FileRequest& request);
+  FileStatus arrive(FileRequest& request, RecordTable::Found record, Place otherwise);
+  FileStatus add(const Record& record);
+  FileStatus rewrite(const Record& record);
+  FileStatus remove();
+
+  RecordTable table_;
+  Place place_ = Place::before_first;
+  /// The record that stepping goes on from, along any path. It need not be on file any more.
+  std::string anchor_;
+  /// The current record as it was last read or written; empty when there is none.
+  std::string current_;
+};
+
+}  // namespace havrel

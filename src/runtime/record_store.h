@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/database.h"
+
+namespace havrel {
+
+/// A program's connection to the database, and its transactions.
+///
+/// Reads share one short transaction, which saves taking and dropping a file lock for each. Nobody
+/// can write while it lasts, so it ends after a few milliseconds, and `release_locks` must end it
+/// before the program waits for anything.
+class RecordStore {
+ public:
+  explicit RecordStore(const std::string& data_path);
+
+  Statement prepare(const std::string& sql) { return database_.prepare(sql); }
+
+  /// To be called before each read and each write.
+  void before_read();
+  void before_write();
+
+  void release_locks();
+
+  /// Runs `work` as one write: if it throws, nothing that it wrote stays.
+  void in_one_transaction(const std::function<void()>& work);
+
+  /// Changes when statements in progress have been dropped or can no longer be trusted.
+  std::uint64_t cursor_epoch() const { return cursor_epoch_; }
+
+  /// Changes when the data may have changed. Up to date after `before_read`.
+  std::uint64_t data_epoch() const { return data_epoch_; }
+
+ private:
+  enum class Transaction { none, reading, writing };
+
+  void end_transaction();
+
+  Database database_;
+  Statement begin_;
+  Statement data_version_query_;
+  Transaction transaction_ = Transaction::none;
+  std::chrono::steady_clock::time_point read_deadline_;
+  std::int64_t data_version_ = 0;
+  std::uint64_t cursor_epoch_ = 0;
+  std::uint64_t data_epoch_ = 0;
+};
+
+}  // namespace havrel

@@ -1,0 +1,127 @@
+#include "runtime/record_table.h"
+
+#include <utility>
+
+#include "platform/program_error.h"
+#include "runtime/data_schema.h"
+
+namespace havrel {
+namespace {
+
+/// Room for about ten thousand jobs.
+constexpr std::size_t most_remembered_bytes = std::size_t{5} * 1024 * 1024;
+constexpr std::size_t bytes_per_entry = 128;
+
+std::string unchanged_row(const FileDefinition& file) {
+  return " WHERE " + key_column(file, 0) + " = ?1 AND record = ?2";
+}
+
+/// The least key above `key`.
+std::string successor(std::string key) {
+  key += '\0';
+  return key;
+}
+
+}  // namespace
+
+RecordTable::RecordTable(RecordStore& store, const FileDefinition& file)
+    : store_(store),
+      file_(file),
+      paths_(file.key_paths.size()),
+      insert_(store.prepare("INSERT INTO " + std::string(file.name) + "(record) VALUES (?1)")),
+      replace_(store.prepare("UPDATE " + std::string(file.name) + " SET record = ?3" +
+                             unchanged_row(file))),
+      erase_(store.prepare("DELETE FROM " + std::string(file.name) + unchanged_row(file))) {}
+
+RecordTable::Found RecordTable::with_key(int key_number, const std::string& key) {
+  store_.before_read();
+  if (data_epoch_ != store_.data_epoch() || remembered_bytes_ > most_remembered_bytes) {
+    forget_look_ups();
+  }
+  Path& queries = path(key_number);
+  auto entry = queries.remembered.find(key);
+  if (entry == queries.remembered.end()) {
+    entry = queries.remembered.emplace(key, row_of(queries.equal.start({key}))).first;
+    queries.equal.reset();
+    remembered_bytes_ += file_.record_length + bytes_per_entry;
+  }
+  return entry->second;
+}
+
+RecordTable::Found RecordTable::first_from(int key_number, const std::string& key) {
+  return scan(key_number, Direction::forward, key);
+}
+
+RecordTable::Found RecordTable::first_after(int key_number, const std::string& key) {
+  return scan(key_number, Direction::forward, successor(key));
+}
+
+RecordTable::Found RecordTable::last_before(int key_number, const std::string& key) {
+  return scan(key_number, Direction::backward, key);
+}
+
+Statement::Change RecordTable::insert(std::string_view record) {
+  store_.before_write();
+  return insert_.start({record}).change();
+}
+
+Statement::Change RecordTable::replace(std::string_view as_read, std::string_view record) {
+  store_.before_write();
+  return replace_.start({file_.key_paths[0].key_of(as_read), as_read, record}).change();
+}
+
+Statement::Change RecordTable::erase(std::string_view as_read) {
+  store_.before_write();
+  return erase_.start({file_.key_paths[0].key_of(as_read), as_read}).change();
+}
+
+RecordTable::Path& RecordTable::path(int key_number) {
+  std::optional<Path>& queries = paths_[key_number];
+  if (!queries) {
+    const std::string key = key_column(file_, key_number);
+    const std::string select = "SELECT record FROM " + std::string(file_.name) + " WHERE " + key;
+    queries.emplace(Path{store_.prepare(select + " = ?1"),
+                         store_.prepare(select + " >= ?1 ORDER BY " + key),
+                         store_.prepare(select + " < ?1 ORDER BY " + key + " DESC")});
+  }
+  return *queries;
+}
+
+RecordTable::Found RecordTable::scan(int key_number, Direction direction,
+                                     const std::string& bound) {
+  store_.before_read();
+  const bool forward = direction == Direction::forward;
+  Statement& query = forward ? path(key_number).forward : path(key_number).backward;
+  const bool goes_on = std::exchange(cursor_, nullptr) == &query &&
+                       cursor_epoch_ == store_.cursor_epoch() && cursor_bound_ == bound;
+  if (!goes_on) query.start({bound});
+
+  const Found record = row_of(query);
+  if (!record) return record;
+  std::string key = file_.key_paths[key_number].key_of(*record);
+  // A damaged index could otherwise lead a scan round in a circle.
+  if (forward != (key >= bound)) throw ProgramError(ErrorNumber::file_damaged, "keys out of order");
+  cursor_ = &query;
+  cursor_bound_ = forward ? successor(std::move(key)) : std::move(key);
+  cursor_epoch_ = store_.cursor_epoch();
+  return record;
+}
+
+RecordTable::Found RecordTable::row_of(Statement& query) const {
+  if (!query.next_row()) return std::nullopt;
+  const std::string_view record = query.blob();
+  if (record.size() != file_.record_length) {
+    throw ProgramError(ErrorNumber::file_damaged, "a record of the wrong length");
+  }
+  return record;
+}
+
+void RecordTable::forget_look_ups() {
+  for (std::optional<Path>& queries : paths_) {
+    if (queries) queries->remembered.clear();
+  }
+  remembered_bytes_ = 0;
+  data_epoch_ = store_.data_epoch();
+}
+
+}  // namespace havrel

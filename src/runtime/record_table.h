@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/database.h"
+#include "runtime/file_definition.h"
+#include "runtime/record_store.h"
+
+namespace havrel {
+
+/// Finds and writes the records of one data file by key. It keeps no position: that it goes on
+/// with an open cursor where it can, and remembers look-ups while the data is unchanged, shows
+/// only in its speed. A record that it returns is good until the next call.
+class RecordTable {
+ public:
+  using Found = std::optional<std::string_view>;
+
+  RecordTable(RecordStore& store, const FileDefinition& file);
+
+  Found with_key(int key_number, const std::string& key);
+  Found first_from(int key_number, const std::string& key);
+  Found first_after(int key_number, const std::string& key);
+  Found last_before(int key_number, const std::string& key);
+
+  Statement::Change insert(std::string_view record);
+
+  /// Both find no such row unless the file still holds exactly the bytes `as_read`.
+  Statement::Change replace(std::string_view as_read, std::string_view record);
+  Statement::Change erase(std::string_view as_read);
+
+ private:
+  enum class Direction { forward, backward };
+
+  /// The queries of one key path.
+  struct Path {
+    Statement equal;
+    Statement forward;
+    Statement backward;
+    std::unordered_map<std::string, std::optional<std::string>> remembered{};
+  };
+
+  Path& path(int key_number);
+  Found scan(int key_number, Direction direction, const std::string& bound);
+  Found row_of(Statement& query) const;
+  void forget_look_ups();
+
+  RecordStore& store_;
+  const FileDefinition& file_;
+  std::vector<std::optional<Path>> paths_;
+  Statement insert_;
+  Statement replace_;
+  Statement erase_;
+
+  /// The query last scanned, and the bound for which its next row is the answer.
+  Statement* cursor_ = nullptr;
+  std::string cursor_bound_;
+  std::uint64_t cursor_epoch_ = 0;
+
+  std::size_t remembered_bytes_ = 0;
+  std::uint64_t data_epoch_ = 0;
+};
+
+}  // namespace havrel

@@ -1,0 +1,45 @@
+#include "runtime/screen.h"
+
+namespace havrel {
+
+void Screen::print(std::string_view text) {
+  for (const char character : text) {
+    if (grid().contains(cursor())) state_.grid[cursor()] = {character, colours().attribute()};
+    ++state_.cursor.column;
+  }
+}
+
+void Screen::print_at(Position at, std::string_view text) {
+  move_cursor(at);
+  print(text);
+}
+
+void Screen::clear() { clear(grid().size()); }
+
+void Screen::clear(Size size) {
+  state_.grid = CellGrid(size, {' ', colours().attribute()});
+  move_cursor({1, 1});
+}
+
+void Screen::paint_attribute_run(Position start, int count, Colours colours) {
+  Position at = start;
+  for (; count > 0; --count) {
+    if (grid().contains(at)) state_.grid[at].attribute = colours.attribute() & 0x7F;
+    at = at.column < grid().size().columns ? Position{at.row, at.column + 1} : Position{at.row + 1};
+  }
+  move_cursor(at);
+}
+
+void Screen::scroll(Rectangle area, Scroll direction) {
+  const CellGrid before = grid();
+  for (int row = area.top; row <= area.bottom(); ++row) {
+    const int source = direction == Scroll::up ? row + 1 : row - 1;
+    const bool comes_free = source < area.top || source > area.bottom();
+    for (int column = area.left; column <= area.right(); ++column) {
+      state_.grid[{row, column}] =
+          comes_free ? Cell{' ', colours().attribute()} : before[{source, column}];
+    }
+  }
+}
+
+}  // namespace havrel

@@ -1,0 +1,59 @@
+#include "support/fake_machine.h"
+
+#include "platform/program_error.h"
+
+namespace havrel::testing {
+namespace {
+
+class FakeOutput final : public Output {
+ public:
+  FakeOutput(FakeOutputs& owner, std::string& contents, bool device)
+      : owner_(owner), contents_(contents), device_(device) {
+    owner.before_open();
+    owner.closed = false;
+    contents.clear();
+  }
+
+  bool is_device() const override { return device_; }
+
+  std::size_t write_some(std::string_view bytes) override {
+    const std::size_t line_end = bytes.find('\n');
+    if (line_end != std::string_view::npos) bytes = bytes.substr(0, line_end + 1);
+    owner_.before_write(bytes);
+    contents_ += bytes;
+    return bytes.size();
+  }
+
+  void close() override {
+    owner_.before_close();
+    owner_.closed = true;
+  }
+
+ private:
+  FakeOutputs& owner_;
+  std::string& contents_;
+  bool device_;
+};
+
+}  // namespace
+
+std::filesystem::path build_directory() { return HAVREL_BUILD_DIR; }
+
+void FakeProcess::start_program(const std::string& name, const std::string& handover) {
+  if (missing_programs.contains(name)) {
+    throw ProgramError(ErrorNumber::program_missing, "", name, "start");
+  }
+  started = name;
+  handover_out = handover;
+}
+
+std::unique_ptr<Output> FakeOutputs::open_report_file(const std::filesystem::path& path) {
+  report_file_path = path;
+  return std::make_unique<FakeOutput>(*this, report_file, false);
+}
+
+std::unique_ptr<Output> FakeOutputs::open_printer(const PrinterSettings& /*settings*/) {
+  return std::make_unique<FakeOutput>(*this, printout, printer_is_device);
+}
+
+}  // namespace havrel::testing
