@@ -1,0 +1,81 @@
+#include "suite/launcher/csv_table.h"
+
+#include <csv.h>
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "runtime/text.h"
+#include "suite/launcher/input_error.h"
+#include "suite/launcher/text_files.h"
+
+namespace havrel {
+namespace {
+
+/// The parser does not count lines, so it is fed one at a time.
+class RowReader {
+ public:
+  explicit RowReader(std::filesystem::path source) : source_(std::move(source)) {
+    csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);
+  }
+  RowReader(const RowReader&) = delete;
+  ~RowReader() { csv_free(&parser_); }
+
+  std::vector<CsvRow> read(std::string_view text) {
+    while (!text.empty()) {
+      const std::string_view line = text.substr(0, std::min(text.find('\n'), text.size()) + 1);
+      text.remove_prefix(line.size());
+      ++line_;
+      if (row_.line == 0) row_.line = line_;
+      if (csv_parse(&parser_, line.data(), line.size(), end_cell, end_row, this) != line.size()) {
+        fail("a quotation mark is out of place; put the value in quotes and double the mark");
+      }
+    }
+    if (csv_fini(&parser_, end_cell, end_row, this) != 0) fail("a quotation mark is never closed");
+    return std::move(rows_);
+  }
+
+ private:
+  static void end_cell(void* bytes, std::size_t length, void* reader) {
+    static_cast<RowReader*>(reader)->row_.cells.emplace_back(
+        std::string_view(static_cast<const char*>(bytes), length));
+  }
+
+  static void end_row(int /*terminator*/, void* reader) {
+    RowReader& self = *static_cast<RowReader*>(reader);
+    CsvRow row = std::exchange(self.row_, {});
+    if (row.line == 0) row.line = self.line_;
+    if (!std::ranges::all_of(row.cells, is_blank)) self.rows_.push_back(std::move(row));
+  }
+
+  [[noreturn]] void fail(const std::string& complaint) const {
+    throw InputError(source_, row_.line == 0 ? line_ : row_.line,
+                     "column " + std::to_string(row_.cells.size() + 1) + ": " + complaint);
+  }
+
+  std::filesystem::path source_;
+  csv_parser parser_{};
+  std::size_t line_ = 0;
+  CsvRow row_;
+  std::vector<CsvRow> rows_;
+};
+
+}  // namespace
+
+CsvTable read_csv_table(const std::filesystem::path& path) {
+  std::vector<CsvRow> rows = RowReader(path).read(read_text_file(path));
+  if (rows.empty()) throw InputError(path, 1, "there is no header row");
+  CsvRow header = std::move(rows.front());
+  rows.erase(rows.begin());
+  for (const CsvRow& row : rows) {
+    if (row.cells.size() != header.cells.size()) {
+      throw InputError(path, row.line,
+                       "the header has " + std::to_string(header.cells.size()) +
+                           " columns, but this row has " + std::to_string(row.cells.size()));
+    }
+  }
+  return {path, std::move(header), std::move(rows)};
+}
+
+}  // namespace havrel

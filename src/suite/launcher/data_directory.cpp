@@ -1,0 +1,82 @@
+#include "suite/launcher/data_directory.h"
+
+#include "masterfiles/data_files.h"
+#include "runtime/data_schema.h"
+#include "suite/launcher/text_files.h"
+
+namespace havrel {
+namespace {
+
+/// Blank while there is no control record.
+std::string control_texts_in(FileGateway& files) {
+  using namespace control_record;
+  ControlFile control(files);
+  control.open();
+  control.read(file_op_read_first);
+  control.close();
+  return std::string(control[hold_status])
+      .append(control[overdue_text])
+      .append(control[due_today_text]);
+}
+
+}  // namespace
+
+DataDirectory::DataDirectory(const std::filesystem::path& path)
+    : data_path_(std::filesystem::absolute(path) / "") {}
+
+bool DataDirectory::has_data_files() const {
+  const std::filesystem::path database = database_path(data_path_);
+  return std::filesystem::exists(database) && !std::filesystem::is_empty(database);
+}
+
+std::filesystem::path DataDirectory::settings_path() const { return data_path_ + "havrel.toml"; }
+
+void DataDirectory::create(const Settings& settings, std::span<const RecordImport> records) const {
+  std::filesystem::create_directories(data_path_);
+  write_text_file_unless_present(settings_path(), settings_file_text(settings));
+  create_data_files(data_path_, all_data_files);
+  if (records.empty()) return;
+  try {
+    load(records);
+  } catch (...) {
+    std::filesystem::remove(database_path(data_path_));
+    throw;
+  }
+}
+
+RecordImport::Counts DataDirectory::load(std::span<const RecordImport> records) const {
+  const SuiteOptions options;
+  FileGateway files(data_path_, options);
+  RecordImport::Counts total;
+  files.in_one_transaction([&] {
+    for (const RecordImport& some : records) {
+      const RecordImport::Counts counts = some.store(files);
+      total.added += counts.added;
+      total.replaced += counts.replaced;
+    }
+  });
+  return total;
+}
+
+HandoverBlock DataDirectory::first_handover(const std::string& station_code) const {
+  Settings settings;
+  if (std::filesystem::exists(settings_path())) settings = read_settings(settings_path());
+  settings.options.station_code = station_code;
+  FileGateway files(data_path_, settings.options);
+
+  HandoverBlock block;
+  block.start_state = "1";
+  block.caller_program = "PRQMENU";
+  block.data_path = data_path_;
+  block.suite_options = encode_suite_options(settings.options);
+  block.control_texts = control_texts_in(files);
+  block.printer_error_text = "Check the printer.  <Enter>=Try again   <Esc>=Give up";
+  block.printer_eject = settings.printer_eject;
+  block.printer_page_start = settings.printer_page_start;
+  block.printer_report_end = settings.printer_report_end;
+  block.set_suite_item("printer", settings.printer);
+  block.set_suite_item("print_command", settings.print_command);
+  return block;
+}
+
+}  // namespace havrel

@@ -1,0 +1,140 @@
+#include "suite/launcher/launcher.h"
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/program_error.h"
+#include "runtime/error_report.h"
+#include "runtime/text.h"
+#include "suite/launcher/data_directory.h"
+#include "suite/launcher/input_error.h"
+#include "suite/launcher/sample_agency.h"
+
+namespace havrel {
+namespace {
+
+/// One run of the command: what was asked for, and the doing of it.
+class Launcher {
+ public:
+  explicit Launcher(const LauncherSurroundings& surroundings)
+      : around_(surroundings), data_(surroundings.default_data_directory) {}
+
+  int run(std::vector<std::string> arguments) {
+    CLI::App app("Job Havrel follows an agency's jobs. Without a subcommand it opens the menu.",
+                 "havrel");
+    app.set_version_flag("--version", "Job Havrel " HAVREL_VERSION);
+    app.add_option("--data", data_, "The data directory")->type_name("DIR")->capture_default_str();
+    app.add_option("--station", station_, "This work station: three letters or digits")
+        ->type_name("CODE")
+        ->capture_default_str();
+    app.require_subcommand(0, 1)->fallthrough();
+
+    CLI::App* init = app.add_subcommand("init", "Create the data directory");
+    init->add_flag("--sample", sample_, "Fill it with a made-up agency");
+    CLI::App* load = app.add_subcommand("load", "Add or replace records from a CSV file");
+    load->add_option("NAME", file_name_, "The data file, such as CLIENT")->required();
+    load->add_option("FILE", csv_path_, "UTF-8, with the fields' names in the first row")
+        ->required();
+
+    try {
+      std::ranges::reverse(arguments);  // The parser takes them from the back.
+      app.parse(arguments);
+    } catch (const CLI::ParseError& error) {
+      return app.exit(error, around_.out, around_.errors);
+    }
+
+    if (data_.empty()) throw BadValue("name the data directory with --data");
+    if (init->parsed()) {
+      create_directory();
+    } else if (load->parsed()) {
+      load_records();
+    } else {
+      open_menu();
+    }
+    return EXIT_SUCCESS;
+  }
+
+ private:
+  void create_directory() const {
+    const DataDirectory directory(data_);
+    if (directory.has_data_files()) {
+      throw BadValue(data_ + " already has data files; nothing was changed");
+    }
+    if (sample_) {
+      directory.create(
+          sample_settings(),
+          sample_records(around_.process.home_directory() / "sample", around_.clock.now()));
+    } else {
+      directory.create({}, {});
+    }
+    around_.out << "Created " << (sample_ ? "the sample agency" : "empty data files") << " in "
+                << data_ << "\nThe settings are in " << directory.settings_path().string() << '\n';
+  }
+
+  void load_records() const {
+    const DataDirectory directory = existing_directory();
+    const FileDefinition& file = data_file_named(file_name_);
+    const RecordImport records(file, read_csv_table(csv_path_));
+    const RecordImport::Counts counts = directory.load({&records, 1});
+    around_.out << file.name << ": " << counts.added << " added, " << counts.replaced
+                << " replaced\n";
+  }
+
+  void open_menu() const {
+    if (station_.size() != 3 || !is_bare_name(station_)) {
+      throw BadValue("a station code is three letters or digits");
+    }
+    const HandoverBlock block = existing_directory().first_handover(upper_case(station_));
+    around_.process.start_program(block.caller_program, format_handover_block(block));
+  }
+
+  DataDirectory existing_directory() const {
+    DataDirectory directory(data_);
+    if (!directory.has_data_files()) {
+      const std::string option = data_ == around_.default_data_directory ? "" : " --data " + data_;
+      throw BadValue("there are no data files in " + data_ + "\nCreate them with: havrel" + option +
+                     " init\nAdd --sample for a made-up agency to try things on.");
+    }
+    return directory;
+  }
+
+  const LauncherSurroundings& around_;
+  std::string data_;
+  std::string station_ = "001";
+  bool sample_ = false;
+  std::string file_name_;
+  std::string csv_path_;
+};
+
+/// The system's own words where there are any, as the explanations are about the data files.
+std::string describe(const ProgramError& error) {
+  const std::string_view detail = error.what();
+  return (error.file_name.empty() ? "" : error.file_name + ": ") +
+         std::string(detail.empty() ? explanation_of(error.number) : detail) + " (error " +
+         std::to_string(static_cast<int>(error.number)) + ')';
+}
+
+}  // namespace
+
+std::filesystem::path default_data_directory(const char* xdg_data_home, const char* home) {
+  const auto is_absolute = [](const char* path) { return path != nullptr && path[0] == '/'; };
+  if (is_absolute(xdg_data_home)) return std::filesystem::path(xdg_data_home) / "havrel";
+  if (is_absolute(home)) return std::filesystem::path(home) / ".local/share/havrel";
+  return {};
+}
+
+int run_launcher(std::vector<std::string> arguments, const LauncherSurroundings& surroundings) {
+  try {
+    return Launcher(surroundings).run(std::move(arguments));
+  } catch (const ProgramError& error) {
+    surroundings.errors << "havrel: " << describe(error) << '\n';
+  } catch (const std::exception& error) {
+    surroundings.errors << "havrel: " << error.what() << '\n';
+  }
+  return EXIT_FAILURE;
+}
+
+}  // namespace havrel

@@ -1,0 +1,87 @@
+#include "suite/launcher/stored_value.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/code_page.h"
+#include "runtime/text.h"
+#include "suite/launcher/input_error.h"
+
+namespace havrel {
+namespace {
+
+constexpr bool is_control(char c) { return (c >= '\0' && c < ' ') || c == '\x7F'; }
+
+std::string no_longer_than(std::size_t width, std::string value) {
+  if (value.size() > width) {
+    throw BadValue('"' + glyphs_as_utf8(value) + "\" is too long: there is room for " +
+                   std::to_string(width));
+  }
+  return value;
+}
+
+std::string printable(std::string_view utf8) {
+  if (std::ranges::any_of(utf8, is_control)) {
+    throw BadValue("the value holds a line break or another control character");
+  }
+  return stored_bytes(utf8);
+}
+
+std::string without_leading_zeros(std::string_view digits) {
+  return std::string(digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1)));
+}
+
+std::string whole_number(std::string_view value) {
+  if (!is_all_digits(value)) {
+    throw BadValue('"' + glyphs_as_utf8(value) + "\" is not a whole number");
+  }
+  return without_leading_zeros(value);
+}
+
+std::string amount(std::string_view value) {
+  constexpr std::size_t decimals = 2;
+  const std::string_view whole = value.substr(0, value.find('.'));
+  std::string cents(value.substr(std::min(whole.size() + 1, value.size())));
+  cents.resize(std::max(cents.size(), decimals), '0');
+  if (!is_all_digits(whole) || !is_all_digits(cents) || cents.size() > decimals) {
+    throw BadValue('"' + glyphs_as_utf8(value) + "\" is not an amount such as 1250.50");
+  }
+  return without_leading_zeros(whole) + '.' + cents;
+}
+
+std::string aligned(const Field& field, std::string_view value) {
+  switch (field.kind) {
+    case FieldKind::padded_code:
+      return is_all_digits(value) ? right_aligned(value, field.width, '0') : upper_case(value);
+    case FieldKind::padded_number:
+      return right_aligned(whole_number(value), field.width, '0');
+    case FieldKind::number:
+      return right_aligned(whole_number(value), field.width);
+    case FieldKind::money:
+      return right_aligned(amount(value), field.width);
+    default:
+      return upper_case(value);
+  }
+}
+
+}  // namespace
+
+std::string stored_bytes(std::string_view utf8) {
+  std::optional<std::string> bytes = to_code_page_exactly(utf8);
+  if (!bytes) {
+    throw BadValue('"' + glyphs_as_utf8(to_code_page(utf8)) +
+                   "\" is not UTF-8, or has a character outside code page 437 (shown as ?)");
+  }
+  return std::move(*bytes);
+}
+
+std::string stored_text(std::string_view utf8, std::size_t width) {
+  return no_longer_than(width, printable(trim_trailing_blanks(utf8)));
+}
+
+std::string stored_value(const Field& field, std::string_view utf8) {
+  if (field.kind == FieldKind::text || is_blank(utf8)) return stored_text(utf8, field.width);
+  return no_longer_than(field.width, aligned(field, printable(trim_blanks(utf8))));
+}
+
+}  // namespace havrel
