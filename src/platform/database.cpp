@@ -123,6 +123,21 @@ Database::Database(const std::filesystem::path& path, Opening opening)
   // EXTRA is full sync, and a sync of the directory after the journal has gone: without that a
   // power cut could bring the journal back and undo a write that was acknowledged.
   execute("PRAGMA synchronous = EXTRA; PRAGMA cache_size = -10000; PRAGMA cell_size_check = ON");
+  check_whole_pages(name);
+}
+
+// SQLite misses whole pages by itself, but reads the lost end of a page as zeros, and so as data.
+void Database::check_whole_pages(const std::filesystem::path& path) {
+  execute("BEGIN; PRAGMA schema_version");  // Takes the read lock: no writer is half way now.
+  Statement page_size = prepare("PRAGMA page_size");
+  page_size.next_row();
+  std::error_code failure;
+  const std::uintmax_t length = std::filesystem::file_size(path, failure);
+  if (failure) throw file_error(failure.value(), "", "");
+  if (length % page_size.integer() != 0) {
+    throw ProgramError(ErrorNumber::file_damaged, "the file has been cut short");
+  }
+  roll_back();
 }
 
 void Database::execute(const std::string& sql) {

@@ -64,6 +64,8 @@ class Database {
   };
   struct BusyWait;
 
+  void check_whole_pages(const std::filesystem::path& path);
+
   std::shared_ptr<BusyWait> busy_wait_;
   std::unique_ptr<sqlite3, Close> connection_;
 };

@@ -1,0 +1,47 @@
+#include "platform/code_page.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+namespace havrel {
+namespace {
+
+std::string bytes_between(int first, int last) {
+  std::string bytes;
+  for (int code = first; code <= last; ++code) bytes += static_cast<char>(code);
+  return bytes;
+}
+
+TEST(CodePage, AFileGetsWhatTheSystemsOwnConverterWouldWrite) {
+  std::string bytes = bytes_between(0, 255);
+  std::string written;
+  append_as_utf8(written, bytes);
+
+  std::string expected(3 * bytes.size(), '\0');
+  char* in = bytes.data();
+  char* out = expected.data();
+  std::size_t in_left = bytes.size();
+  std::size_t out_left = expected.size();
+  iconv_t converter = iconv_open("UTF-8", "CP437");
+  ASSERT_EQ(iconv(converter, &in, &in_left, &out, &out_left), 0U);
+  iconv_close(converter);
+  EXPECT_EQ(written, std::string(expected.data(), out));
+}
+
+TEST(CodePage, EveryByteShowsAsAPictureThatLeadsBackToIt) {
+  for (const char byte : bytes_between(0, 255)) {
+    const char32_t glyph = glyph_of(byte);
+    EXPECT_TRUE(glyph >= 0xA0 || (glyph >= 0x20 && glyph < 0x7F)) << int{byte};
+  }
+  EXPECT_EQ(to_code_page_exactly(glyphs_as_utf8(bytes_between(1, 255))), bytes_between(1, 255));
+}
+
+TEST(CodePage, RefusesWhatIsMalformedOrNotInIt) {
+  for (const char* text : {"€", "😀", "\xC3", "\xA9", "\xC0\xAF", "\xE0\x83\xA9", "\xE2\x94"}) {
+    EXPECT_EQ(to_code_page_exactly(text), std::nullopt) << text;
+    EXPECT_EQ(to_code_page("a" + std::string(text) + "é"), "a?\x82") << text;
+  }
+}
+
+}  // namespace
+}  // namespace havrel

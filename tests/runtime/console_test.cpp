@@ -1,0 +1,71 @@
+#include "runtime/console.h"
+
+#include "runtime/decoration.h"
+#include "support/program_test.h"
+
+namespace havrel::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Consoles : public ::testing::Test {
+ protected:
+  FakeTerminal terminal;
+  FakeClock clock;
+  int releases = 0;
+  Console console{terminal, clock, [this] { ++releases; }};
+};
+
+TEST_F(Consoles, ShowNothingUntilAKeyIsWantedAndLetGoOfLocksFirst) {
+  console.print_at({25, 78}, "a\x1B[2J");
+  console.print_at({26, 1}, "below");
+  EXPECT_EQ(terminal.row(25), "");
+
+  terminal.when_shown("a", [&] { EXPECT_GT(releases, 0); });
+  terminal.resize({30, 100});
+  terminal.type("k");
+  EXPECT_EQ(console.wait_any_key(), Key{'k'});
+  EXPECT_EQ(terminal.text(), std::string(24, '\n') + std::string(77, ' ') + "a←[\n");
+}
+
+TEST_F(Consoles, PollForEscapeWithoutLosingKeysTypedAhead) {
+  terminal.type_ahead("a");
+  EXPECT_FALSE(console.poll_escape());
+  EXPECT_EQ(console.wait_any_key(), Key{'a'});
+
+  terminal.type_ahead("b<Esc>c");
+  EXPECT_TRUE(console.poll_escape());
+  EXPECT_EQ(console.poll_key(), Key{'c'});
+  EXPECT_EQ(console.poll_key(), std::nullopt);
+}
+
+TEST_F(Consoles, GoToTheTerminalOnlyNowAndThenWhilePolling) {
+  clock.tick = 1ms;
+  for (int millisecond = 0; millisecond < 400; ++millisecond) console.poll_key();
+  EXPECT_EQ(releases, 10);
+}
+
+TEST_F(Consoles, PutFlushedKeysBackInTheirOrder) {
+  terminal.type_ahead("ab");
+  const std::deque<Key> flushed = console.flush_keyboard();
+  terminal.type("<Pause>c");
+  EXPECT_EQ(console.wait_key_for(1s), std::nullopt);
+  console.put_back(flushed);
+  for (const char expected : {'a', 'b', 'c'}) EXPECT_EQ(console.wait_any_key(), Key{expected});
+}
+
+TEST_F(Consoles, ScrollOnlyTheAreaAskedFor) {
+  for (const int row : {1, 2, 3}) console.print_at({row, 1}, std::string(4, "abc"[row - 1]));
+  console.scroll({1, 2, 2, 2}, Screen::Scroll::up);
+  console.scroll({2, 4, 1, 2}, Screen::Scroll::down);
+  console.refresh();
+  EXPECT_THAT(terminal.text(), StartsWith("abba\nb\ncccb\n\n"));
+}
+
+TEST(WrappedText, BreaksAtBlanksOrElseInTheWord) {
+  EXPECT_THAT(wrap_text("one two  three abcdefghij", 7),
+              ElementsAre("one two", "three", "abcdefg", "hij"));
+}
+
+}  // namespace
+}  // namespace havrel::testing

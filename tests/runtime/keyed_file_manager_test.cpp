@@ -1,0 +1,127 @@
+#include "runtime/keyed_file_manager.h"
+
+#include <sqlite3.h>
+
+#include "support/errors.h"
+#include "support/program_test.h"
+#include "task_station.h"
+
+namespace havrel::testing {
+namespace {
+
+class KeyedFiles : public ::testing::Test {
+ protected:
+  /// Runs SQL as another module of the suite would, with no patience for a lock.
+  int outside(const std::string& sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(database_path(agency.data_path()).c_str(), &connection);
+    const int result = sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(connection);
+    return result;
+  }
+
+  Agency agency;
+  TaskStation tasks{agency.data_path()};
+};
+
+TEST_F(KeyedFiles, HoldMoreRecordsThanSixteenBitsCanCount) {
+  constexpr int count = 66'000;
+  std::string all;
+  tasks.manager.in_one_transaction([&] {
+    for (int n = 1; n <= count; ++n) {
+      tasks.ask(file_op_add, numbered_task(n));
+      all += tasks.buffer();
+    }
+  });
+  EXPECT_TRUE(tasks.scan(3) == all);
+
+  tasks.ask(file_op_read_previous);
+  tasks.ask(file_op_mark_position);
+  tasks.ask(file_op_read_first);
+  EXPECT_EQ(tasks.ask(file_op_return_to_mark), file_status_ok);
+  EXPECT_EQ(tasks.buffer(), numbered_task(count));
+}
+
+TEST_F(KeyedFiles, KeepAPositionForEachOpening) {
+  for (const int n : {1, 2, 3}) tasks.ask(file_op_add, numbered_task(n));
+  FileRequest second(task_record::file);
+  const auto ask_second = [&](FileOp function_code) {
+    second.function_code = function_code;
+    return tasks.manager.rtm_keyed_file_request(second);
+  };
+  ask_second(file_op_open);
+
+  tasks.ask(file_op_read_first);
+  ask_second(file_op_read_next);
+  ask_second(file_op_read_next);
+  EXPECT_EQ(ask_second(file_op_delete), file_status_ok);
+  tasks.ask(file_op_read_next);
+  EXPECT_EQ(tasks.buffer(), numbered_task(3));
+
+  ask_second(file_op_close);
+  EXPECT_EQ(ask_second(file_op_close), file_status_ok);
+  EXPECT_EQ(error_from([&] { ask_second(file_op_read_next); }), 51);
+  EXPECT_EQ(tasks.ask(file_op_read_previous), file_status_ok);
+}
+
+TEST_F(KeyedFiles, StartASearchAtTheKeyFieldsThatAreFilledIn) {
+  for (const char* task : {"\001AAA0001001", "ACME0001001", "ACME0002001", "ACME0002005"}) {
+    tasks.ask(file_op_add, task);
+  }
+  const std::array<std::string, 3> criteria_prefix_found[] = {
+      {"", "", "\001AAA0001001"},
+      {"AC  0002", "", "\001AAA0001001"},
+      {"ACME    005", "ACME", "ACME0001001"},
+      {"ACME0002005", "ACME0002", "ACME0002001"},
+  };
+  for (const auto& [criteria, prefix, found] : criteria_prefix_found) {
+    tasks.ask(file_op_start_search, criteria);
+    EXPECT_EQ(tasks.request.key_prefix, prefix);
+    tasks.ask(file_op_read_from_key);
+    tasks.ask(file_op_fetch_key);
+    EXPECT_EQ(tasks.request.key_value, found);
+  }
+}
+
+TEST_F(KeyedFiles, ForgetAllOfATransactionThatFails) {
+  const auto failing_work = [&] {
+    tasks.ask(file_op_add, numbered_task(1));
+    EXPECT_EQ(tasks.ask(file_op_read_key), file_status_ok);
+    throw ProgramError(ErrorNumber::bad_name);
+  };
+  EXPECT_EQ(error_from([&] { tasks.manager.in_one_transaction(failing_work); }), 64);
+  EXPECT_EQ(tasks.ask(file_op_read_key), file_status_not_found);
+}
+
+TEST_F(KeyedFiles, TakeRecordsFromOutsideButOnlyWholeAndUniqueOnes) {
+  const auto insert = [&](const std::string& value) {
+    return outside("INSERT INTO KQMASTER(record) VALUES (" + value + ")");
+  };
+  const auto blob = [](const std::string& bytes) { return "CAST('" + bytes + "' AS BLOB)"; };
+  EXPECT_EQ(tasks.ask(file_op_read_key, numbered_task(1)), file_status_not_found);
+  tasks.manager.release_locks();
+
+  EXPECT_EQ(insert(blob(numbered_task(1))), SQLITE_OK);
+  for (const std::string& refused :
+       {blob(numbered_task(1).replace(20, 3, "007")), blob(numbered_task(2) + ' '), blob("short"),
+        "'" + numbered_task(2) + "'", std::string("NULL")}) {
+    EXPECT_EQ(insert(refused), SQLITE_CONSTRAINT) << refused;
+  }
+  EXPECT_EQ(tasks.ask(file_op_read_key), file_status_ok);
+  for (int path = 0; path < 6; ++path) EXPECT_EQ(tasks.scan(path), numbered_task(1));
+}
+
+TEST_F(KeyedFiles, AreNeverCreatedOverExistingOnes) {
+  tasks.ask(file_op_add, numbered_task(1));
+  EXPECT_EQ(error_from([&] { create_data_files(agency.data_path(), all_data_files); }), 58);
+  EXPECT_EQ(tasks.scan(), numbered_task(1));
+}
+
+TEST(FileNumbers, TheLowestFreeOneIsFound) {
+  EXPECT_EQ(rtm_find_free_file_number(std::vector{0, 1, 7, 0, 1}, 1), 3);
+  EXPECT_EQ(rtm_find_free_file_number(std::vector{0, 1}, 1), 2);
+  EXPECT_EQ(rtm_find_free_file_number(std::vector(300, 1), 1), std::nullopt);
+}
+
+}  // namespace
+}  // namespace havrel::testing
