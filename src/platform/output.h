@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -29,9 +30,12 @@ class Output {
 struct PrinterSettings {
   /// A device or pipe. If empty, each printout is a new file in `printed_directory`.
   std::string printer;
-  /// Run on each such file when it is closed, without a shell; may be empty.
+  /// Run on each such file when it is closed, without a shell; may be empty. Its words are
+  /// separated by blanks, and a word that holds blanks stands in double quotes.
   std::string print_command;
   std::filesystem::path printed_directory;
+  /// How long a device may take nothing before that is error 24.
+  std::chrono::milliseconds patience = std::chrono::seconds(10);
 };
 
 /// Where reports go.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,12 @@
 #include "platform/output.h"
 
 namespace havrel {
+
+/// Whether the operator is offered to try again after this error.
+bool is_printer_error(const ProgramError& error);
+
+/// Shows the keys that work while a report runs, and empties the keyboard.
+void show_print_prompt(SuiteScreen& screen);
 
 /// The lines of a report on their way to the report file or the printer. Texts are in the code
 /// page. After a printer error the operator is asked, and Enter goes on with nothing lost or
@@ -31,9 +38,25 @@ class ReportOutput {
   /// Flushes and finishes the output. Harmless if it is not open or has failed.
   void close();
 
+  /// Lets go of the output, and of what has not reached it, without finishing it.
+  void drop();
+
+  /// From now on printer errors are thrown like any other.
+  void stop_offering_retries() { offers_retries_ = false; }
+
  private:
+  std::unique_ptr<Output> open_report_file();
+  std::unique_ptr<Output> open_printer();
+  void attempt(const std::function<void()>& operation);
+  bool operator_wants_retry();
+
   Frame& frame_;
   std::unique_ptr<Output> output_;
+  bool is_device_ = false;
+  bool offers_retries_ = true;
+  /// Printed but not yet written, as the bytes that the output takes.
+  std::string pending_;
+  std::size_t line_length_ = 0;
 };
 
 }  // namespace havrel

@@ -96,10 +96,19 @@ class ReportProgram : public Program {
   ReportOutput& out() { return out_; }
 
  private:
+  void run_report_loop();
+  void print_records();
+  void poll_print_keys();
+  void close_report_files();
+  std::string choose_next_program();
+
   Frame& frame_;
   ReportTraits traits_;
   ReportState state_;
   ReportOutput out_;
+  DataFile* main_file_ = nullptr;
+  bool default_selection_ = false;
+  int fatal_exit_count_ = 0;
 };
 
 }  // namespace havrel

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace havrel {
+
+/// Runs `command` with `file` as its last argument, without a shell and away from the terminal,
+/// and waits for it. Throws error 25 unless it succeeds. A command without words does nothing.
+void run_print_command(const std::string& command, const std::filesystem::path& file);
+
+}  // namespace havrel

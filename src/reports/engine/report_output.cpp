@@ -1,0 +1,112 @@
+#include "reports/engine/report_output.h"
+
+#include "platform/code_page.h"
+#include "runtime/text.h"
+
+namespace havrel {
+namespace {
+
+/// How much is gathered for one write to a file.
+constexpr std::size_t file_block_size = 65'536;
+
+}  // namespace
+
+bool is_printer_error(const ProgramError& error) {
+  return error.number == ErrorNumber::device_timeout || error.number == ErrorNumber::device_fault ||
+         error.number == ErrorNumber::out_of_paper;
+}
+
+void show_print_prompt(SuiteScreen& screen) {
+  screen.show_bottom_message(
+      "Press <F10> to suspend printing.  Press <Esc> to terminate printing.");
+  screen.flush_keyboard();
+}
+
+void ReportOutput::open_report_output(bool screen_output) {
+  // The output never outlives the program, so its number need only be free, not marked as taken.
+  frame_.get_free_file_number(1);
+  attempt([&] { output_ = screen_output ? open_report_file() : open_printer(); });
+  is_device_ = output_->is_device();
+}
+
+void ReportOutput::print(std::string_view text) {
+  line_length_ += text.size();
+  if (is_device_) {
+    pending_ += text;
+  } else {
+    append_as_utf8(pending_, text);
+  }
+}
+
+void ReportOutput::print_line(std::string_view text) {
+  print(text);
+  pending_ += is_device_ ? "\r\n" : "\n";
+  line_length_ = 0;
+  if (is_device_ || pending_.size() >= file_block_size) flush();
+}
+
+void ReportOutput::advance_to_column(std::size_t column) {
+  if (column > line_length_ + 1) print(blanks(column - line_length_ - 1));
+}
+
+void ReportOutput::flush() {
+  for (std::string_view rest = pending_; !rest.empty();) {
+    attempt([&] { rest.remove_prefix(output_->write_some(rest)); });
+  }
+  pending_.clear();
+}
+
+void ReportOutput::close() {
+  if (!output_) return;
+  flush();
+  attempt([&] { output_->close(); });
+  drop();
+}
+
+void ReportOutput::drop() {
+  output_.reset();
+  pending_.clear();
+}
+
+std::unique_ptr<Output> ReportOutput::open_report_file() {
+  const std::string& station_code = frame_.options.station_code;
+  const std::string name = "REPORT." + station_code;
+  if (!is_bare_name(trim_blanks(station_code))) {
+    throw ProgramError(ErrorNumber::bad_name, "A station code is letters and digits.",
+                       glyphs_as_utf8(name), "open");
+  }
+  return frame_.machine.outputs.open_report_file(frame_.handover.data_path + name);
+}
+
+std::unique_ptr<Output> ReportOutput::open_printer() {
+  const HandoverBlock& handover = frame_.handover;
+  return frame_.machine.outputs.open_printer({.printer = handover.suite_item("printer"),
+                                              .print_command = handover.suite_item("print_command"),
+                                              .printed_directory = handover.data_path + "printed"});
+}
+
+void ReportOutput::attempt(const std::function<void()>& operation) {
+  frame_.files.release_locks();
+  for (;;) {
+    try {
+      return operation();
+    } catch (const ProgramError& error) {
+      if (offers_retries_ && is_printer_error(error) && operator_wants_retry()) continue;
+      drop();
+      throw;
+    }
+  }
+}
+
+bool ReportOutput::operator_wants_retry() {
+  SuiteScreen& screen = frame_.screen;
+  // What was typed while the printer stalled is meant for the report, not for this question.
+  const std::deque<Key> typed_meanwhile = screen.flush_keyboard();
+  if (screen.prompt_enter_or_escape(frame_.handover.printer_error_text) == escape_key) return false;
+  show_print_prompt(screen);
+  screen.put_back(typed_meanwhile);
+  screen.refresh();
+  return true;
+}
+
+}  // namespace havrel
