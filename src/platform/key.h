@@ -15,6 +15,12 @@ struct Key {
 
 constexpr Key extended_key(int scan_code) { return {0, static_cast<std::uint8_t>(scan_code)}; }
 
+/// Whether the key stands for a character that can be part of a text.
+constexpr bool is_printable(Key key) {
+  const auto code = static_cast<unsigned char>(key.character);
+  return code >= ' ' && code != 0x7F && code != 0xFF;
+}
+
 /// F1 to F10.
 constexpr Key function_key(int number) { return extended_key(58 + number); }
 

@@ -14,8 +14,7 @@ namespace havrel {
 class CommandLine {
  public:
   /// In `text` each item stands in braces, and its first letter is its hot letter:
-  /// "<F1>={Add}   <F4>={Search}". It is shown without the braces, drawn together to fit 79
-  /// columns.
+  /// "<F1>={Add}   <F4>={Search}". It is shown without the braces.
   explicit CommandLine(std::string_view text);
 
   void rtm_build_command_line(Screen& screen, Colours normal, Colours highlight) const;
