@@ -1,0 +1,109 @@
+#include "platform/key_decoder.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/code_page.h"
+
+namespace havrel {
+namespace {
+
+constexpr char escape = escape_key.character;
+
+struct Spellings {
+  Key key;
+  std::vector<std::string_view> after_escape;
+};
+
+/// Every common terminal's spelling is taken, since TERM often names a near relative only.
+std::optional<Key> key_spelled(std::string_view after_escape) {
+  static const std::vector<Spellings> table{
+      {up_key, {"[A", "OA"}},
+      {down_key, {"[B", "OB"}},
+      {right_key, {"[C", "OC"}},
+      {left_key, {"[D", "OD"}},
+      {home_key, {"[H", "OH", "[1~", "[7~"}},
+      {end_key, {"[F", "OF", "[4~", "[8~"}},
+      {insert_key, {"[2~"}},
+      {delete_key, {"[3~"}},
+      {page_up_key, {"[5~"}},
+      {page_down_key, {"[6~"}},
+      {shift_tab_key, {"[Z", "\t"}},
+      {enter_key, {"OM"}},
+      {function_key(1), {"1", "OP", "[P", "[11~", "[[A"}},
+      {function_key(2), {"2", "OQ", "[Q", "[12~", "[[B"}},
+      {function_key(3), {"3", "OR", "[13~", "[[C"}},
+      {function_key(4), {"4", "OS", "[S", "[14~", "[[D"}},
+      {function_key(5), {"5", "[15~", "[[E"}},
+      {function_key(6), {"6", "[17~"}},
+      {function_key(7), {"7", "[18~"}},
+      {function_key(8), {"8", "[19~"}},
+      {function_key(9), {"9", "[20~"}},
+      {function_key(10), {"0", "[21~"}},
+      {alt_f3_key, {"[1;3R", "O3R", "O1;3R", "[13;3~"}},
+      // Shift-F3, for desktops that keep Alt-F3 to themselves.
+      {alt_f3_key, {"[1;2R", "O2R", "O1;2R", "[13;2~", "[25~", "[28~"}},
+      {alt_c_key, {"c", "C"}},
+      {alt_d_key, {"d", "D"}},
+  };
+  for (const auto& [key, spellings] : table) {
+    if (std::ranges::find(spellings, after_escape) != spellings.end()) return key;
+  }
+  return std::nullopt;
+}
+
+std::optional<DecodedKey> decode_escape_sequence(std::string_view bytes) {
+  if (bytes.size() < 2) return std::nullopt;
+  if (bytes[1] != '[' && bytes[1] != 'O') {
+    const std::optional<Key> with_alt = key_spelled(bytes.substr(1, 1));
+    return with_alt ? DecodedKey{with_alt, 2} : DecodedKey{escape_key, 1};
+  }
+  for (std::size_t at = bytes.substr(1, 2) == "[[" ? 3 : 2; at < bytes.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(bytes[at]);
+    if (byte < ' ' || byte > '~') return DecodedKey{std::nullopt, at};
+    const bool is_parameter = byte >= '0' && byte <= '?';
+    if (!is_parameter) return DecodedKey{key_spelled(bytes.substr(1, at)), at + 1};
+  }
+  return std::nullopt;
+}
+
+std::optional<DecodedKey> decode_utf8(std::string_view bytes) {
+  const auto lead = static_cast<unsigned char>(bytes.front());
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  for (std::size_t at = 1; at < length; ++at) {
+    if (at == bytes.size()) return std::nullopt;
+    if ((bytes[at] & 0xC0) != 0x80) return DecodedKey{std::nullopt, at};
+  }
+  const std::optional<std::string> text = to_code_page_exactly(bytes.substr(0, length));
+  // The picture of a control byte must not act as that byte: a pasted arrow is not Esc.
+  if (!text || static_cast<unsigned char>(text->front()) < 0x80) {
+    return DecodedKey{std::nullopt, length};
+  }
+  return DecodedKey{Key{text->front()}, length};
+}
+
+}  // namespace
+
+std::optional<DecodedKey> decode_key(std::string_view bytes) {
+  if (bytes.empty()) return std::nullopt;
+  switch (const char first = bytes.front()) {
+    case escape:
+      return decode_escape_sequence(bytes);
+    case '\0':
+      return DecodedKey{std::nullopt, 1};
+    case '\n':  // An Enter typed between two programs, while the line was in its ordinary mode.
+      return DecodedKey{enter_key, 1};
+    case '\x7F':
+      return DecodedKey{backspace_key, 1};
+    default:
+      return (first & 0x80) != 0 ? decode_utf8(bytes) : DecodedKey{Key{first}, 1};
+  }
+}
+
+DecodedKey decode_unfinished_key(std::string_view bytes) {
+  if (bytes.size() == 1 && bytes.front() == escape) return {escape_key, 1};
+  return {std::nullopt, bytes.size()};
+}
+
+}  // namespace havrel

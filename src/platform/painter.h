@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/cell_grid.h"
+#include "platform/terminfo.h"
+
+namespace havrel {
+
+/// All that a terminal shows.
+struct Picture {
+  CellGrid grid;
+  std::optional<Position> cursor;
+
+  friend bool operator==(const Picture&, const Picture&) = default;
+};
+
+/// `picture` on a terminal of `size`. One of 24 rows leaves out row 2 of the standard screen, and a
+/// smaller one shows only a request to enlarge it.
+Picture fit_to_terminal(const Picture& picture, Size size);
+
+/// Works out what to send to a terminal to get from one picture to the next.
+class Painter {
+ public:
+  explicit Painter(const Terminfo& terminfo) : terminfo_(terminfo) {}
+
+  /// The bytes that paint the cells that have changed. `picture` is as large as the terminal.
+  std::string paint(Picture picture);
+
+  /// Makes the next `paint` send every cell.
+  void forget() { shown_.reset(); }
+
+ private:
+  std::string changed_cells(const CellGrid& grid) const;
+
+  const Terminfo& terminfo_;
+  std::optional<Picture> shown_;
+};
+
+}  // namespace havrel

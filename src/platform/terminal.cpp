@@ -1,0 +1,125 @@
+#include "platform/terminal.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "platform/key_decoder.h"
+#include "platform/painter.h"
+#include "platform/terminfo.h"
+#include "platform/tty.h"
+
+namespace havrel {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// How long an Esc waits to become a sequence, and how long a sequence once begun waits to end.
+constexpr auto escape_patience = 20ms;
+constexpr auto sequence_patience = 250ms;
+
+/// Tells the next program in this process that the full screen is already up, since switching to
+/// it again would blank it. It holds the process number, a colon, and any bytes read too early.
+constexpr const char* hand_over_variable = "HAVREL_TERMINAL";
+
+std::string hand_over_prefix() { return std::to_string(getpid()) + ':'; }
+
+/// The bytes that the program before this one left; nothing if none handed the terminal over.
+std::optional<std::string> take_hand_over() {
+  const char* value = std::getenv(hand_over_variable);
+  const std::string text = value == nullptr ? "" : value;
+  unsetenv(hand_over_variable);
+  const std::string prefix = hand_over_prefix();
+  if (!text.starts_with(prefix)) return std::nullopt;
+  return text.substr(prefix.size());
+}
+
+class SystemTerminal final : public Terminal {
+ public:
+  SystemTerminal() { tty(); }
+  SystemTerminal(const SystemTerminal&) = delete;
+  ~SystemTerminal() override { tty().write(farewell_); }
+
+  Size size() override { return tty().size().value_or(terminfo_.usual_size()); }
+
+  void show(const CellGrid& grid, std::optional<Position> cursor) override {
+    picture_ = {grid, cursor};
+    paint();
+  }
+
+  std::optional<Key> read_key(std::optional<std::chrono::milliseconds> patience) override {
+    for (;;) {
+      const Tty::Event event = unread_.empty() ? tty().wait(patience) : Tty::Event::input;
+      if (event == Tty::Event::timeout) return std::nullopt;
+      if (event == Tty::Event::disturbed) {
+        painter_.forget();
+        paint();
+        return terminal_resized;
+      }
+      const DecodedKey decoded = read_sequence();
+      unread_.erase(0, decoded.length);
+      if (decoded.key) return decoded.key;
+      beep();
+    }
+  }
+
+  void beep() override { tty().write(terminfo_.sequence("bel")); }
+
+  /// Everything is put back but the picture, which stands until the next program paints over it.
+  void hand_over() override {
+    tty().write(plain_text_);
+    setenv(hand_over_variable, (hand_over_prefix() + unread_).c_str(), 1);
+    tty_.reset();
+  }
+
+ private:
+  Tty& tty() {
+    if (tty_) return *tty_;
+    Tty& taken = tty_.emplace(farewell_);
+    const std::optional<std::string> left = take_hand_over();
+    if (!left) taken.write(terminfo_.sequence("smcup"));
+    unread_ = left.value_or("");
+    painter_.forget();
+    return taken;
+  }
+
+  void paint() {
+    const Size room = size();
+    tty().write(painter_.paint(fit_to_terminal(picture_, room)));
+  }
+
+  DecodedKey read_sequence() {
+    if (unread_.empty()) unread_ += tty().read_byte();
+    for (;;) {
+      if (const std::optional<DecodedKey> decoded = decode_key(unread_)) return *decoded;
+      const DecodedKey as_it_stands = decode_unfinished_key(unread_);
+      if (!tty().has_input(as_it_stands.key ? escape_patience : sequence_patience)) {
+        return as_it_stands;
+      }
+      unread_ += tty().read_byte();
+    }
+  }
+
+  Terminfo terminfo_;
+  std::string plain_text_ = terminfo_.sequence("sgr0") + terminfo_.sequence("cnorm");
+  // A terminal with one screen only would leave the shell's prompt in the middle of the picture.
+  std::string farewell_ =
+      plain_text_ + terminfo_.sequence(terminfo_.sequence("rmcup").empty() ? "clear" : "rmcup");
+  Painter painter_{terminfo_};
+  Picture picture_{CellGrid(), std::nullopt};
+  std::string unread_;
+  std::optional<Tty> tty_;
+};
+
+}  // namespace
+
+std::unique_ptr<Terminal> open_system_terminal() {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    throw std::runtime_error("this program needs a terminal on standard input and output");
+  }
+  return std::make_unique<SystemTerminal>();
+}
+
+}  // namespace havrel
