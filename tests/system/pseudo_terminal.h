@@ -49,6 +49,7 @@ class PseudoTerminal {
 
   /// The name of the executable that is running now.
   std::string program() const;
+  pid_t process_id() const { return child_; }
 
   /// Whether the line's modes, the cursor and the shell's screen are as they were at the start.
   bool is_put_back() const;
