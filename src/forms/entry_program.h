@@ -37,7 +37,7 @@ class EntryProgram : public Program, public EntryHooks {
   const EntryMode& entry_mode() const { return entry_mode_; }
 
  private:
-  void open_entry_program();
+  bool open_entry_program();
   void run_entry_program();
   std::string shut_down();
 

@@ -24,6 +24,11 @@ class FormDisplay {
   /// Shows one value, if it is on the current page. The normal colours are in force afterwards.
   void show_field(int field);
 
+  /// Whether the current page has fields on row 24, where prompts and commands usually stand; and
+  /// drawing that row of the page again.
+  bool uses_prompt_row() const;
+  void redraw_prompt_row();
+
  private:
   SuiteScreen& screen_;
   const Form& form_;

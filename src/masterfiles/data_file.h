@@ -44,6 +44,8 @@ class DataFile {
 
   /// What `file_op_fetch_key` and `file_op_mark_position` give and `file_op_return_to_mark` takes.
   std::string& key_value() { return request_.key_value; }
+  /// The record that `file_op_mark_position` marked, as it was read.
+  const std::string& marked_record() const { return request_.marked_record; }
   /// What `file_op_start_search` gives.
   const std::string& key_prefix() const { return request_.key_prefix; }
 

@@ -32,7 +32,7 @@ enum class FileOp {
   /// as lower than anything.
   file_op_read_from_key = 9,
   file_op_read_first = 12,
-  /// Puts the current record's primary key into `key_value`.
+  /// Puts the current record's primary key into `key_value`, and its bytes into `marked_record`.
   file_op_mark_position = 22,
   /// Reads the record that `key_value` marks.
   file_op_return_to_mark = 23,
@@ -70,6 +70,7 @@ struct FileRequest {
   Record record_buffer;
   std::string key_prefix;
   std::string key_value;
+  std::string marked_record;
 };
 
 /// The function code and its name, as the error report shows them: "6 (read next)".

@@ -63,6 +63,7 @@ FileStatus OpenFile::perform(FileRequest& request) {
       return arrive(request, table_.first_from(request.key_number, ""), Place::after_last);
     case file_op_mark_position:
       request.key_value = request.file.key_paths[0].key_of(current_);
+      request.marked_record = current_;
       return current_.empty() ? file_status_not_found : file_status_ok;
     case file_op_return_to_mark:
       return read_key(request, 0, request.key_value);

@@ -1,0 +1,116 @@
+#include "maintenance/control_program.h"
+
+#include "runtime/text.h"
+
+namespace havrel {
+namespace {
+
+constexpr int last_status_field = 2;
+constexpr int first_category_field = 6;
+constexpr std::size_t name_width = 20;
+
+FormDefinition control_form() {
+  using namespace control_record;
+  FormDefinition form{.title = "Job Havrel Control File", .pages = {}, .fields = {}};
+  form.pages.push_back({
+      " ┌────────────────────────────────────────────────────────────────────────────┐",
+      " │    Task initial status  ___                                                │",
+      " │                                                                            │",
+      " │    Task hold status     ___                                                │",
+      " │                                     ┌──────────────────────────────────────┤",
+      " │    Overdue indicator    _________   │ Below are the billing categories     │",
+      " │                                     │ that are to appear on the Job Task   │",
+      " │    Due today indicator  _________   │ List (spreadsheet) printout.  You    │",
+      " │                                     │ may have up to 10 tasks print on it. │",
+      " │    Auto-delete tasks ?  _  (Y/N)    │                                      │",
+      " │                                     │ Cat. #1    ___                       │",
+      " │                                     │      #2    ___                       │",
+      " │                                     │      #3    ___                       │",
+      " │                                     │      #4    ___                       │",
+      " │                                     │      #5    ___                       │",
+      " │                                     │      #6    ___                       │",
+      " │                                     │      #7    ___                       │",
+      " │                                     │      #8    ___                       │",
+      " │                                     │      #9    ___                       │",
+      " │                                     │      #10   ___                       │",
+      " └─────────────────────────────────────┴──────────────────────────────────────┘",
+  });
+  form.fields = {
+      {.record_field = initial_status, .row = 4, .column = 28, .upper_case = true},
+      {.record_field = hold_status, .row = 6, .column = 28, .upper_case = true},
+      {.record_field = overdue_text,
+       .row = 8,
+       .column = 28,
+       .required = true,
+       .default_value = "<--------"},
+      {.record_field = due_today_text,
+       .row = 10,
+       .column = 28,
+       .required = true,
+       .default_value = "<-"},
+      {.record_field = auto_delete,
+       .row = 12,
+       .column = 28,
+       .required = true,
+       .upper_case = true,
+       .default_value = "N",
+       .allowed_values = "YN"},
+  };
+  for (int k = 1; k <= report_categories; ++k) {
+    form.fields.push_back({.record_field = report_category(k),
+                           .entry_type = EntryType::number,
+                           .row = 12 + k,
+                           .column = 53,
+                           .upper_case = true,
+                           .zero_fill = true,
+                           .right_align = true,
+                           .min_value = "001",
+                           .max_value = "999"});
+  }
+  return form;
+}
+
+}  // namespace
+
+ControlProgram::ControlProgram(Frame& frame)
+    : EntryProgram(frame, "KQDCTRL", control_form(), Records::single),
+      screen_(frame.screen),
+      control_(frame.files),
+      status_codes_(frame.files),
+      categories_(frame.files) {}
+
+void ControlProgram::open_program_files() {
+  control_.open();
+  status_codes_.open();
+  categories_.open();
+}
+
+void ControlProgram::close_program_files() {
+  control_.close();
+  status_codes_.close();
+  categories_.close();
+}
+
+HookAnswer ControlProgram::check_field_on_change(int field) {
+  DataFile* const master = master_file_of(field);
+  if (master == nullptr) return hook_accept;
+
+  const std::string_view code = form().value(field);
+  const bool accepted = is_blank(code) || master->look_up(code);
+  const std::string_view name = is_blank(code) ? "" : (*master)[master->definition().name_field];
+  const FormField& place = form()[field];
+  screen_.print_at({place.row, place.column + place.length() + 2}, fitted(name, name_width));
+  return accepted ? hook_accept : hook_reject;
+}
+
+LookupFile ControlProgram::select_lookup_file(int field) {
+  const DataFile* const master = master_file_of(field);
+  return {master == nullptr ? nullptr : &master->definition()};
+}
+
+DataFile* ControlProgram::master_file_of(int field) {
+  if (field <= last_status_field) return &status_codes_;
+  return field >= first_category_field ? &categories_ : nullptr;
+}
+
+}  // namespace havrel
