@@ -1,0 +1,4 @@
+#include "frame/program_main.h"
+#include "reports/tickets/purge_program.h"
+
+int main() { return havrel::program_main<havrel::PurgeProgram>(); }
