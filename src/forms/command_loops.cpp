@@ -79,7 +79,11 @@ int CommandLoops::run_main_command(Key key) {
   }
   if (key == search_key || key == previous_record_key) {
     main_bar_.clear_command_rows();
-    browse_found_records();
+    // Only F4 puts the highlight back where it was before the search.
+    if (browse_found_records() && key != search_key) {
+      const int item = record_bar_.line().highlighted_item();
+      main_bar_.line().highlight_item(item <= std::ssize(main_commands) ? item : 1);
+    }
     return 0;
   }
   if (is_page_key(key)) {
@@ -90,15 +94,16 @@ int CommandLoops::run_main_command(Key key) {
   return key == help_command.key || key == end_key ? 0 : display_.current_page();
 }
 
-void CommandLoops::browse_found_records() {
+/// Returns whether the search found a record.
+bool CommandLoops::browse_found_records() {
   entry_mode_ = EntryMode::browsing;
-  if (!search_.enter_search_criteria()) return;
+  if (!search_.enter_search_criteria()) return false;
   const SearchState state = search_.find_first_record();
   if (state == SearchState::end_reached) {
     screen_.show_bottom_message("Record not found.  Press any key to continue.");
     screen_.wait_any_key();
   }
-  if (state != SearchState::found) return;
+  if (state != SearchState::found) return false;
 
   if (display_.current_page() != 0) display_.draw_form_page(0);
   record_bar_.line().highlight_item(1);
@@ -106,6 +111,7 @@ void CommandLoops::browse_found_records() {
     display_.show_all_fields();
     run_record_command(record_bar_.read_command_key());
   }
+  return true;
 }
 
 void CommandLoops::run_record_command(Key key) {

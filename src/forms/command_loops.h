@@ -21,7 +21,7 @@ class CommandLoops {
 
  private:
   int run_main_command(Key key);
-  void browse_found_records();
+  bool browse_found_records();
   void run_record_command(Key key);
   void run_common_command(CommandBar& bar, Key key);
   int page_after(Key key) const;

@@ -110,7 +110,8 @@ class FieldEntry::Pass {
       skipping_ = {};
       if (!is_enterable(form_[field].entry_type)) {
         // It cannot be keyed, so coming to it again would only refuse it again, without end.
-        return rtm_choose_next_field(form_, field, KeyClass::up);
+        const int earlier = rtm_choose_next_field(form_, field, KeyClass::up);
+        return earlier != field ? earlier : rtm_choose_next_field(form_, field, KeyClass::normal);
       }
       if (!moves_back(outcome.key_class)) return field;
     }
@@ -191,7 +192,8 @@ class FieldEntry::Pass {
     }
     form_.set_value(field, chosen.value_or(edit_text));
     display_.show_field(field);
-    return chosen;
+    const bool changed = chosen && trim_trailing_blanks(*chosen) != edit_text;
+    return changed ? chosen : std::nullopt;
   }
 
   /// Turns an accepted `edit_text` into the form in which it is stored.

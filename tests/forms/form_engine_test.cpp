@@ -1,0 +1,167 @@
+#include "forms/entry_program.h"
+#include "masterfiles/data_files.h"
+#include "support/program_test.h"
+
+namespace havrel::testing {
+namespace {
+
+using enum EntryType;
+
+FormDefinition two_page_form() {
+  using namespace task_record;
+  const auto field = [](const Field& record_field, int page, EntryType type, int row, int column) {
+    return FormField{.record_field = record_field,
+                     .page = page,
+                     .entry_type = type,
+                     .row = row,
+                     .column = column,
+                     .upper_case = true,
+                     .zero_fill = true,
+                     .right_align = true};
+  };
+  FormDefinition form{"Trial",
+                      {{"First page"}, {"Second page"}},
+                      {
+                          field(client_code, 0, text, 5, 1),
+                          field(job_number, 0, number, 5, 11),
+                          field(due_month, 0, month, 6, 1),
+                          field(due_day, 0, day, 6, 4),
+                          field(due_year, 0, year, 6, 7),
+                          field(task_code, 1, text, 5, 1),
+                          field(department_code, 1, text, 24, 1),
+                          field(changed_month, 1, today_month, 7, 1),
+                          field(changed_day, 1, today_day, 7, 4),
+                          field(changed_year, 1, today_year, 7, 7),
+                          field(changed_hour, 1, current_hour, 8, 1),
+                          field(changed_minute, 1, current_minute, 8, 4),
+                      }};
+  form.fields[4].default_value = today_marker;
+  form.fields[5].default_value = no_default_marker;
+  return form;
+}
+
+/// Uses what the real programs do not, and writes on row 20 what the engine told it.
+class TrialProgram final : public EntryProgram {
+ public:
+  explicit TrialProgram(Frame& frame)
+      : EntryProgram(frame, "TRIAL", two_page_form()), screen_(frame.screen), tasks_(frame.files) {}
+
+  DataFile& main_file() override { return tasks_; }
+  void open_program_files() override { tasks_.open(); }
+  void close_program_files() override { tasks_.close(); }
+
+  HookAnswer check_field_on_add(int field) override {
+    if (field != 1) return hook_accept;
+    if (form().value(1) == "LOUD") return hook_reject;
+    return form().value(1) == "HUSH" ? hook_call_again : hook_accept;
+  }
+  HookAnswer check_record_before_add(WritePhase phase) override {
+    log_ += phase == WritePhase::before ? "before " : "after ";
+    return hook_call_again;
+  }
+  HookAnswer check_search_candidate() override {
+    return form().value(1) == "SKIP" ? hook_reject : hook_accept;
+  }
+  LookupFile select_lookup_file(int) override {
+    return {&job_record::file, std::string(form().value(1))};
+  }
+
+  void event_record_added() override { log_ += "added"; }
+  void event_after_page_draw() override { screen_.print_at({20, 1}, log_); }
+  bool event_page_change() override { return form().value(1) != "STAY"; }
+  EditResult event_no_input_field(int, const std::string&) override { return {"777"}; }
+  std::vector<Key> program_key_list() override { return {function_key(5)}; }
+  void event_program_key(int field, Key) override {
+    screen_.print_at({20, 1}, "F5 in " + std::to_string(field));
+  }
+  std::optional<Key> event_command_key(Key key) override {
+    return key == Key{'+'} ? function_key(1) : key;
+  }
+
+ private:
+  SuiteScreen& screen_;
+  TaskFile tasks_;
+  std::string log_;
+};
+
+class FormEngine : public ProgramTest {
+ protected:
+  std::vector<std::string> stored() { return agency.records(task_record::file); }
+};
+
+TEST_F(FormEngine, TakesARecordAcrossPagesWithDefaultsStampsAndEvents) {
+  start<TrialProgram>();
+  station.clock.time = {2027, 1, 2, 3, 4};
+  press("+ab<Enter>1<F5>");
+  EXPECT_EQ(screen.row(20), "F5 in 2");
+  press("<Enter>4<Enter>30<PgDn>");
+  EXPECT_EQ(screen.row(3), "Second page");
+  EXPECT_EQ(screen.cursor(), (Position{24, 1}));
+  EXPECT_EQ(screen.row(24), "___");
+  press("art<Enter>");
+
+  EXPECT_THAT(stored(), ElementsAre("AB  0001777043026ART" + std::string(18, ' ') + "0102270304"));
+  EXPECT_EQ(screen.row(3), "First page");
+  EXPECT_EQ(screen.row(20), "before after added");
+}
+
+TEST_F(FormEngine, RefusesThePartThatCompletesAWrongDateInEitherOrder) {
+  const std::tuple<DateOrder, const char*, int, const char*> cases[] = {
+      {DateOrder::month_first, "4<Enter>31<Enter>", 4, "30<F9>"},
+      {DateOrder::day_first, "31<Enter>4<Enter>", 4, "<Up>30<F9>"},
+  };
+  for (const auto& [order, wrong, column, mend] : cases) {
+    agency.options.date_order = order;
+    start<TrialProgram>();
+    press(std::string("<F1>AB<C-E>") + wrong);
+    EXPECT_EQ(screen.take_beeps(), 1);
+    EXPECT_EQ(screen.cursor(), (Position{6, column}));
+    press(mend);
+    EXPECT_THAT(stored(), ElementsAre(StartsWith("AB         043026")));
+    agency.remove(task_record::file, "AB");
+  }
+}
+
+TEST_F(FormEngine, LetsTheProgramRefuseAValueOrAPageChange) {
+  start<TrialProgram>();
+  for (const auto& [keys, beeps] : {std::pair{"<F1>LOUD<F9>", 1},
+                                    {"HUSH<Enter>", 0},
+                                    {"STAY<PgDn>", 0},
+                                    {"OK<Up><S-Tab><PgUp>", 0}}) {
+    press(keys);
+    EXPECT_EQ(screen.take_beeps(), beeps) << keys;
+    EXPECT_EQ(screen.cursor(), (Position{5, 1})) << keys;
+  }
+  press("<PgDn><PgUp>");
+  EXPECT_EQ(screen.row(3), "First page");
+  EXPECT_EQ(screen.cursor(), (Position{5, 1}));
+}
+
+TEST_F(FormEngine, PassesOverRefusedCandidatesAndNeverHidesAFieldUnderTheCommands) {
+  agency.put(task_record::file, "SKIP0001001");
+  agency.put(task_record::file, "ZETA0001001043026ART");
+  start<TrialProgram>();
+  press("<F4><F9>");
+  EXPECT_THAT(screen.row(5), StartsWith("ZETA"));
+  press("<PgUp>");
+  EXPECT_EQ(screen.row(24), "ART");
+  EXPECT_THAT(screen.row(25), HasSubstr("Chg"));
+}
+
+TEST_F(FormEngine, PicksFromTheMasterFileWithinTheKeyPrefix) {
+  for (const char* key : {"AA  0009", "AB  0001", "AB  0002", "AC  0003"}) {
+    agency.put(job_record::file, {{job_record::client_job, key},
+                                  {job_record::job_description, std::string("job of ") + key}});
+  }
+  start<TrialProgram>();
+  press("<F1>AB<Enter><F4>");
+  EXPECT_THAT(screen.text(), HasSubstr("job of AB  0001"));
+  EXPECT_THAT(screen.text(), Not(HasSubstr("job of AA")));
+  EXPECT_THAT(screen.text(), Not(HasSubstr("job of AC")));
+  press("<End><Enter>");
+  EXPECT_EQ(screen.text_at({5, 11}, 4), "0002");
+  EXPECT_EQ(screen.cursor(), (Position{6, 1}));
+}
+
+}  // namespace
+}  // namespace havrel::testing

@@ -1,0 +1,67 @@
+#include "maintenance/control_program.h"
+
+#include "runtime/text.h"
+#include "support/program_test.h"
+
+namespace havrel::testing {
+namespace {
+
+class ControlRecord : public ProgramTest {
+ protected:
+  void SetUp() override {
+    agency.put(status_code_record::file, "HLDOn hold");
+    agency.put(status_code_record::file, "WIPWork in progress");
+    agency.put(billing_category_record::file, "010Copywriting");
+  }
+
+  void put(std::string_view overdue_text) {
+    agency.put(control_record::file,
+               "HLD" + fitted(overdue_text, 9) + "<-       WIP" + blanks(30) + "NX");
+  }
+  std::string stored() { return agency.records(control_record::file).at(0); }
+};
+
+TEST_F(ControlRecord, IsCreatedBlankAndSavedWithCodesThatAreOnFile) {
+  start<ControlProgram>();
+  EXPECT_EQ(stored(), blanks(55) + "X");
+
+  press("xyz<Enter>");
+  EXPECT_EQ(screen.text_at({4, 28}, 25), "XYZ  *** Not in file *** ");
+  press("wip<Enter><F2><Enter>LATE<Enter>NOW<Enter>q<Enter>n<Enter>11<Enter>");
+  EXPECT_EQ(screen.text_at({13, 53}, 27), "011  ** Not a billing cat │");
+  EXPECT_EQ(screen.take_beeps(), 3);
+  press("10<F9>");
+  EXPECT_EQ(stored(), "HLDLATE     NOW      WIP010" + blanks(27) + "NX");
+  EXPECT_EQ(station.next_program(), "PRQMENU");
+}
+
+TEST_F(ControlRecord, StaysAsItWasAfterEscape) {
+  put("LATE");
+  start<ControlProgram>();
+  EXPECT_THAT(screen.row(6), HasSubstr("HLD  On hold"));
+  press("<Enter><Enter>NEVER<Enter><Esc>");
+  EXPECT_TRUE(station.ended());
+  EXPECT_THAT(stored(), StartsWith("HLDLATE "));
+}
+
+TEST_F(ControlRecord, CanBeSavedAgainAfterAnotherStationChangedIt) {
+  put("LATE");
+  start<ControlProgram>();
+  put("THEIRS");
+  press("<Enter><Enter>MINE<F9>");
+  EXPECT_THAT(screen.row(25), HasSubstr("This record was changed by another user."));
+  EXPECT_THAT(stored(), StartsWith("HLDTHEIRS "));
+  press("x<F9>");
+  EXPECT_THAT(stored(), StartsWith("HLDMINE "));
+}
+
+TEST_F(ControlRecord, IsNotOfferedWhenTheModulesFilesAreAbsent) {
+  agency.options.module_files_absent = true;
+  start<ControlProgram>();
+  EXPECT_THAT(screen.row(10), HasSubstr("files are not installed"));
+  press("x");
+  EXPECT_EQ(station.next_program(), "PRQMENU");
+}
+
+}  // namespace
+}  // namespace havrel::testing

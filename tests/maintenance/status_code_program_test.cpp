@@ -1,0 +1,150 @@
+#include "maintenance/status_code_program.h"
+
+#include "support/program_test.h"
+
+namespace havrel::testing {
+namespace {
+
+class StatusCodes : public ProgramTest {
+ protected:
+  void SetUp() override {
+    for (const char* record : {"APPApproved", "HLDOn hold", "WIPWork in progress"}) put(record);
+    start<StatusCodeProgram>();
+  }
+
+  void put(std::string_view record) { agency.put(status_code_record::file, record); }
+  void remove(std::string_view code) { agency.remove(status_code_record::file, code); }
+  std::vector<std::string> stored() { return agency.records(status_code_record::file); }
+  std::string shown() { return screen.text_at({7, 37}, 3); }
+  bool at_main_commands() { return screen.row(24).find("Search") != std::string::npos; }
+};
+
+TEST_F(StatusCodes, AddsRecordsUntilEscapeAndThenReturnsToTheCaller) {
+  press("<F1>new<Enter>Just in<Enter>7<Enter><F10>X<Esc>");
+  EXPECT_THAT(stored(), ElementsAre("7  Just in", "APPApproved", "HLDOn hold", "NEWJust in",
+                                    "WIPWork in progress"));
+  press("<Esc>");
+  EXPECT_TRUE(screen.has_shown("Loading next program."));
+  EXPECT_EQ(station.next_program(), "PRQMENU");
+  EXPECT_EQ(station.handed_over().program_name, "KQDSCODE");
+}
+
+TEST_F(StatusCodes, RefusesABlankFieldAndADuplicateAndKeepsWhatWasKeyed) {
+  press("aHLD<F9>");
+  EXPECT_EQ(screen.take_beeps(), 1);
+  EXPECT_EQ(screen.cursor(), (Position{9, 37}));
+  press("Held<Enter>");
+  EXPECT_THAT(screen.row(25), HasSubstr("Record already exists.  Duplicates not allowed."));
+  press("xHL2<F9>");
+  EXPECT_THAT(stored(), ElementsAre("APPApproved", "HL2Held", "HLDOn hold", "WIPWork in progress"));
+}
+
+TEST_F(StatusCodes, FindsMatchesByExampleAndStepsThroughThem) {
+  press("<F4><Enter>pro<F9>");
+  EXPECT_EQ(shown(), "APP");
+  press("<F5>");
+  EXPECT_EQ(shown(), "WIP");
+  press("<F5>");
+  EXPECT_THAT(screen.row(25), HasSubstr("End of file reached."));
+  press("x<F8>");
+  EXPECT_EQ(shown(), "HLD");
+  press("p<F6>");
+  EXPECT_THAT(screen.row(25), HasSubstr("Beginning of file reached."));
+  press("xn");
+  EXPECT_EQ(shown(), "HLD");
+
+  press("<Esc><F4>ZZZ<F9>");
+  EXPECT_THAT(screen.row(25), HasSubstr("Record not found.  Press any key to continue."));
+}
+
+TEST_F(StatusCodes, StopsASearchAtEscapeWithoutAMessage) {
+  screen.when_shown("Now searching.", [&] { screen.type_ahead("<Esc>"); });
+  press("<F4><Enter>nowhere<F9>");
+  EXPECT_TRUE(at_main_commands());
+  EXPECT_FALSE(screen.has_shown("Record not found."));
+}
+
+TEST_F(StatusCodes, ChangesARecordAndKeepsTheBytesThatAreNotOnTheForm) {
+  put("HLDOn hold             other module");
+  press("<F4>HLD<F9><F2><Enter>Parked<Enter>");
+  EXPECT_EQ(stored()[1], "HLDParked              other module");
+  EXPECT_EQ(shown(), "HLD");
+}
+
+TEST_F(StatusCodes, GoesOnAtTheNeighbourAfterAChangeOfKey) {
+  press("<F4><F9><F2>WIP<F9>");
+  EXPECT_THAT(screen.row(25), HasSubstr("Record already exists."));
+  press("xZOK<F9>");
+  EXPECT_THAT(stored(), ElementsAre("HLDOn hold", "WIPWork in progress", "ZOKApproved"));
+  EXPECT_EQ(shown(), "HLD");
+}
+
+TEST_F(StatusCodes, DeletesOnlyAfterAYesAndThenShowsANeighbour) {
+  press("<F4><F9><F7><F3>q");
+  EXPECT_EQ(screen.cursor(), (Position{25, 59}));
+  press("n<Del><Esc>");
+  EXPECT_EQ(stored().size(), 3U);
+
+  press(".y");
+  EXPECT_EQ(shown(), "WIP");
+  press("<F3>y");
+  EXPECT_EQ(shown(), "APP");
+  press("<F3>y");
+  EXPECT_THAT(stored(), IsEmpty());
+  EXPECT_TRUE(at_main_commands());
+}
+
+TEST_F(StatusCodes, ShowsAnotherStationsChangeInsteadOfOverwritingIt) {
+  press("<F4>HLD<F9><F2><Enter>Mine");
+  put("HLDTheirs");
+  press("<Enter>");
+  EXPECT_THAT(screen.row(25), HasSubstr("This record was changed by another user."));
+  EXPECT_EQ(stored()[1], "HLDTheirs");
+  press("x");
+  EXPECT_THAT(screen.row(9), HasSubstr("Theirs"));
+  press("HL2<Enter>Ours<Enter>");
+  EXPECT_EQ(stored()[1], "HL2Ours");
+}
+
+TEST_F(StatusCodes, WritesNothingOverARecordThatIsGoneOrNoLongerAsShown) {
+  const std::pair<const char*, bool> cases[] = {
+      {"<F2><F9>", true}, {"<F2>NEW<F9>", true}, {"<F2>NEW<F9>", false},
+      {"<F3>y", true},    {"<F3>y", false},
+  };
+  for (const auto& [keys, deleted] : cases) {
+    SCOPED_TRACE(keys);
+    put("HLDOn hold");
+    press("<F4>HLD<F9>");
+    deleted ? remove("HLD") : put("HLDTheirs");
+    const auto before = stored();
+    press(keys);
+    EXPECT_THAT(screen.row(25), HasSubstr("This record was changed or deleted by another user."));
+    press("x");
+    EXPECT_TRUE(at_main_commands());
+    EXPECT_EQ(stored(), before);
+  }
+}
+
+TEST_F(StatusCodes, AlternatesTheHintUntilACommandIsGiven) {
+  press("<Pause>");
+  EXPECT_EQ(screen.row(25),
+            "────► Use <Tab>, <Space>, <Backspace>, <←> or <→> to change to another command.");
+  press("<Pause>");
+  EXPECT_EQ(screen.row(25), "Press <Enter> to ADD a new record to this file.");
+  press("<PgDn><Pause><Tab><Tab><Pause>");
+  EXPECT_EQ(screen.row(25), "Press <Enter> to return to the previous operation.");
+  press("<Enter>");
+  EXPECT_TRUE(station.ended());
+}
+
+TEST_F(StatusCodes, GivesAFieldItsOwnHelpAlsoAfterGeneralHelp) {
+  press("?");
+  EXPECT_THAT(screen.text(), HasSubstr("Status codes say where a task stands"));
+  press("<Esc><F1>");
+  EXPECT_THAT(screen.row(25), HasSubstr("Up to three letters or digits"));
+  press("?");
+  EXPECT_THAT(screen.text(), HasSubstr("The code that is keyed on a task."));
+}
+
+}  // namespace
+}  // namespace havrel::testing
