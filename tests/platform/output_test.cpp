@@ -1,0 +1,156 @@
+#include "platform/output.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "support/errors.h"
+#include "support/temporary_directory.h"
+
+namespace havrel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
+
+/// The printer's end of a pipe.
+class Reader {
+ public:
+  explicit Reader(const fs::path& pipe) : number_(open(pipe.c_str(), O_RDONLY | O_NONBLOCK)) {}
+  Reader(const Reader&) = delete;
+  ~Reader() { close(number_); }
+
+  std::string take() const {
+    std::string bytes(1 << 21, '\0');
+    bytes.resize(std::max<ssize_t>(read(number_, bytes.data(), bytes.size()), 0));
+    return bytes;
+  }
+
+ private:
+  int number_;
+};
+
+class RealOutputs : public ::testing::Test {
+ protected:
+  std::vector<std::string> printouts() const {
+    std::vector<std::string> all;
+    for (const auto& file : fs::directory_iterator(settings.printed_directory)) {
+      all.push_back(read_file(file));
+    }
+    return all;
+  }
+
+  std::unique_ptr<Output> print(std::string_view text) {
+    auto output = outputs.open_printer(settings);
+    EXPECT_EQ(output->write_some(text), text.size());
+    return output;
+  }
+
+  /// Makes a script the print command. It runs in the test's directory.
+  void print_with_script(const std::string& script, const std::string& arguments = "") {
+    const fs::path path = directory.path() / "print it";
+    write_file(path, "cd \"$(dirname \"$0\")\"\n" + script);
+    settings.print_command = "sh \"" + path.string() + "\" " + arguments;
+  }
+
+  void print_to_pipe() {
+    settings.printer = directory.path() / "pipe";
+    ASSERT_EQ(mkfifo(settings.printer.c_str(), 0600), 0);
+  }
+
+  TemporaryDirectory directory;
+  SystemOutputs outputs;
+  PrinterSettings settings{"", "", directory.path() / "printed"};
+};
+
+TEST_F(RealOutputs, AReportFileReplacesTheOneBefore) {
+  const fs::path path = directory.path() / "REPORT.001";
+  write_file(path, "a longer report from before\n");
+  const auto output = outputs.open_report_file(path);
+  EXPECT_FALSE(output->is_device());
+  output->write_some("new\n");
+  output->close();
+  EXPECT_EQ(read_file(path), "new\n");
+}
+
+TEST_F(RealOutputs, TroubleWithAFileIsNoPrinterError) {
+  EXPECT_EQ(error_from([&] { outputs.open_report_file("/dev/full")->write_some("x"); }), 61);
+  EXPECT_EQ(error_from([&] { outputs.open_report_file(directory.path() / "gone/REPORT.001"); }), 53);
+}
+
+TEST_F(RealOutputs, AnotherProgramDoesNotInheritAnOutput) {
+  const auto output = outputs.open_report_file(directory.path() / "REPORT.001");
+  EXPECT_EQ(std::system("ls -l /proc/self/fd/ | grep -c REPORT.001 | grep -qx 0"), 0);
+}
+
+TEST_F(RealOutputs, EachPrintoutIsANewFile) {
+  for (const char* text : {"one", "two", "three"}) print(text)->close();
+  EXPECT_THAT(printouts(), UnorderedElementsAre("one", "two", "three"));
+}
+
+TEST_F(RealOutputs, ThePrintCommandGetsOnlyFinishedPrintoutsAndNeitherShellNorTerminal) {
+  print_with_script(R"({ echo "$1 $2"; cat "$3"; readlink /proc/$$/fd/0 /proc/$$/fd/2; } | cat >>log
+                       if (: </dev/tty); then echo terminal >>log; fi)",
+                    "$HOME  ;*");
+  print("abandoned\n");
+  print("finished\n")->close();
+  EXPECT_EQ(read_file(directory.path() / "log"), "$HOME ;*\nfinished\n/dev/null\n/dev/null\n");
+}
+
+TEST_F(RealOutputs, APrintCommandThatFailsCanBeTriedAgainAndThePrintoutStays) {
+  print_with_script("test -e ready");
+  const auto output = print("text");
+  EXPECT_EQ(error_from([&] { output->close(); }), 25);
+  write_file(directory.path() / "ready", "");
+  output->close();
+  EXPECT_THAT(printouts(), ElementsAre("text"));
+
+  settings.print_command = "no-such-print-command";
+  EXPECT_EQ(error_from([&] { print("text")->close(); }), 25);
+}
+
+TEST_F(RealOutputs, ADeviceWithoutRoomIsOutOfPaperAndAMissingOneIsAFault) {
+  settings.printer = "/dev/full";
+  EXPECT_EQ(error_from([&] { print("x"); }), 27);
+  settings.printer = directory.path() / "lp0";
+  EXPECT_EQ(error_from([&] { print("x"); }), 25);
+  EXPECT_FALSE(fs::exists(settings.printer));
+}
+
+TEST_F(RealOutputs, APipeWithoutAReaderIsAFaultUntilOneComes) {
+  print_to_pipe();
+  EXPECT_EQ(error_from([&] { print("x"); }), 25);
+
+  auto reader = std::make_unique<Reader>(settings.printer);
+  const auto output = print("one ");
+  EXPECT_TRUE(output->is_device());
+  reader.reset();
+  EXPECT_EQ(error_from([&] { output->write_some("two"); }), 25);
+
+  reader = std::make_unique<Reader>(settings.printer);
+  output->write_some("two");
+  output->close();
+  EXPECT_EQ(reader->take(), "one two");
+}
+
+TEST_F(RealOutputs, APrinterThatTakesNothingTimesOutAndLosesNothing) {
+  print_to_pipe();
+  settings.patience = {};
+  const Reader reader(settings.printer);
+  const auto output = outputs.open_printer(settings);
+  const std::size_t taken = output->write_some(std::string(1 << 21, 'a'));
+  EXPECT_EQ(error_from([&] { output->write_some("b"); }), 24);
+
+  EXPECT_EQ(reader.take().size(), taken);
+  output->write_some("b");
+  EXPECT_EQ(reader.take(), "b");
+}
+
+}  // namespace
+}  // namespace havrel::testing
