@@ -81,7 +81,8 @@ TEST_F(RealOutputs, AReportFileReplacesTheOneBefore) {
 
 TEST_F(RealOutputs, TroubleWithAFileIsNoPrinterError) {
   EXPECT_EQ(error_from([&] { outputs.open_report_file("/dev/full")->write_some("x"); }), 61);
-  EXPECT_EQ(error_from([&] { outputs.open_report_file(directory.path() / "gone/REPORT.001"); }), 53);
+  EXPECT_EQ(error_from([&] { outputs.open_report_file(directory.path() / "gone/REPORT.001"); }),
+            53);
 }
 
 TEST_F(RealOutputs, AnotherProgramDoesNotInheritAnOutput) {

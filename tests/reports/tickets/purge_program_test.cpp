@@ -211,9 +211,12 @@ TEST_F(Purge, ARefusedTicketHasItsJobJudgedAfresh) {
   const std::string reopened = fitted(agency.records(job_record::file)[0], 292);
   put_job("0001", "02");
   Database(database_path(agency.data_path()))
-      .execute("CREATE TRIGGER reopen BEFORE DELETE ON KQICK BEGIN "
-               "REPLACE INTO JOB(record) VALUES (CAST('" + reopened + "' AS BLOB)); "
-               "SELECT RAISE(IGNORE); END");
+      .execute(
+          "CREATE TRIGGER reopen BEFORE DELETE ON KQICK BEGIN "
+          "REPLACE INTO JOB(record) VALUES (CAST('" +
+          reopened +
+          "' AS BLOB)); "
+          "SELECT RAISE(IGNORE); END");
   run("ACME0001        NYN");
   EXPECT_EQ(tasks_left(), all_tasks);
   EXPECT_THAT(outputs.printout, HasSubstr("0 TASKS DELETED."));

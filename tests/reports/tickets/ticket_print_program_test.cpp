@@ -19,9 +19,14 @@ class TicketPrinting : public ProgramTest {
 
   void put_job() {
     using namespace job_record;
-    agency.put(file, {{client_job, "ACME0001"}, {job_description, "Spring catalogue"},
-                      {client_po_number, "PO-77"}, {opened_month, "01"}, {opened_day, "02"},
-                      {opened_year, "26"}, {completed_month, "05"}, {completed_day, "06"},
+    agency.put(file, {{client_job, "ACME0001"},
+                      {job_description, "Spring catalogue"},
+                      {client_po_number, "PO-77"},
+                      {opened_month, "01"},
+                      {opened_day, "02"},
+                      {opened_year, "26"},
+                      {completed_month, "05"},
+                      {completed_day, "06"},
                       {completed_year, "26"}});
   }
 
@@ -151,7 +156,8 @@ TEST_F(TicketPrinting, TasksBeyondFourteenGoOnPagesOfFifty) {
                                   (n == 14 && count > 14 ? "*" : " ") + " _______";
         if (n == 15 || n == 65) {
           expected.emplace_back("<eject>");
-          expected.insert(expected.end(), without_tasks.begin(), without_tasks.begin() + header_lines);
+          expected.insert(expected.end(), without_tasks.begin(),
+                          without_tasks.begin() + header_lines);
           expected.emplace_back("     Additional tasks for ACME-0001");
         }
         std::string& line = n <= 14 ? expected[header_lines + n - 1] : expected.emplace_back();
@@ -213,7 +219,8 @@ TEST_F(TicketPrinting, EscapeEndsTheRunBetweenTickets) {
   screen.when_shown("ACME-0001", [&] { screen.type_ahead("<Esc>"); });
   run(all_jobs);
   EXPECT_THAT(jobs_printed(), ElementsAre("0001"));
-  EXPECT_THAT(printout, EndsWith("<eject>\n*****  PRINTING TERMINATED BY THE OPERATOR *****<end>\n"));
+  EXPECT_THAT(printout,
+              EndsWith("<eject>\n*****  PRINTING TERMINATED BY THE OPERATOR *****<end>\n"));
 }
 
 TEST_F(TicketPrinting, AsksWhetherToDeleteEachTicketOnceItIsOut) {
