@@ -1,0 +1,4 @@
+#include "frame/program_main.h"
+#include "maintenance/ticket_program.h"
+
+int main() { return havrel::program_main<havrel::TicketProgram>(); }
