@@ -19,6 +19,11 @@ bool DataFile::look_up(std::string_view key) {
   return read(file_op_read_key);
 }
 
+std::string_view DataFile::name_of(std::string_view key) {
+  look_up(key);
+  return record()[definition().name_field];
+}
+
 bool DataFile::read_from(std::string_view key) {
   put_key(key);
   return read(file_op_read_from_key);

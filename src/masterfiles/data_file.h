@@ -32,6 +32,9 @@ class DataFile {
   /// the key and the file's not-found text, and nothing of the record read before.
   bool look_up(std::string_view key);
 
+  /// The name field after `look_up`, which is good until the next read.
+  std::string_view name_of(std::string_view key);
+
   /// Reads the first record whose key is at or after `key`, which may stop short after any field.
   bool read_from(std::string_view key);
 

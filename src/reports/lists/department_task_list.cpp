@@ -1,0 +1,85 @@
+#include "reports/lists/department_task_list.h"
+
+namespace havrel {
+namespace {
+
+constexpr ListStyle style{.screen_title = "Print Department Task List",
+                          .device = department_selection::device,
+                          .title = "DEPARTMENT TASK LIST",
+                          .width = 126,
+                          .header_lines = 12,
+                          .blank_line = " ",
+                          .keeps_last_line_free = true,
+                          .pages_by_group = true};
+
+const std::string right_heads =
+    "Assigned to           Est hrs    Due        In     Complete  Indicator";
+const std::string right_dashes =
+    "--------------------  -------  --------  --------  --------  ---------";
+const std::string right_fields =
+    R"(\                  \  ####.##  \      \  \      \  \      \  \       \)";
+
+const LayoutHeads heads{
+    .one_line = {" Task                  Clnt Job   Status           " + right_heads,
+                 " --------------------  ---- ----  ---------------  " + right_dashes},
+    .two_lines = {" Client                           Task",
+                  "   Job                            Status                " + right_heads,
+                  " -------------------------------  --------------------  " + right_dashes}};
+
+const PrintMask one_line_mask(R"( \                  \  \  \-\  \  \             \  )" +
+                              right_fields);
+const PrintMask client_line_mask(R"( \  \  \                       \  \                  \  )");
+const PrintMask job_line_mask(R"(   \  \  \                     \  \                  \  )" +
+                              right_fields);
+
+}  // namespace
+
+DepartmentTaskList::DepartmentTaskList(Frame& frame)
+    : TaskListProgram(frame, style, task_key_department), department_file_(frame.files) {}
+
+std::vector<DataFile*> DepartmentTaskList::report_files() {
+  std::vector<DataFile*> files = TaskListProgram::report_files();
+  files.push_back(&department_file_);
+  return files;
+}
+
+bool DepartmentTaskList::parse_report_selection(std::string_view selection) {
+  read_task_options(selection);
+  use_layout(layout_of(department_selection::layout.in(selection)), heads);
+  departments_ = range_or_all_in(selection, department_selection::departments);
+  const Date through = department_selection::through_date.in(selection);
+  through_ymd_ = through.ymd_text();
+  set_criteria({
+      blanks(49) + "(" + including_or_excluding() + "  completed tasks)",
+      blanks(46) + "(including tasks through " + display_date(through, date_order()) + ")",
+  });
+  return department_selection::default_text.stands_in(selection);
+}
+
+DepartmentTaskList::Verdict DepartmentTaskList::filter_task() {
+  const Verdict verdict = place_in(departments_, task().department_code());
+  if (verdict != Verdict::selected) return verdict;
+  return task().due_ymd() <= through_ymd_ ? Verdict::selected : Verdict::skipped;
+}
+
+void DepartmentTaskList::start_group_if_new() {
+  const std::string_view code = task().department_code();
+  if (is_new_group(code)) start_group_pages(code, department_file_.name_of(code), style.width - 1);
+}
+
+void DepartmentTaskList::print_task() {
+  ListedTask& t = task();
+  const auto print_through = [&](const PrintMask& mask, const auto&... left_values) {
+    out().print_line(mask(left_values..., t.status_description(), t.employee_name(),
+                          t.estimated_hours(), t.due_date_text(), t.in_date_text(),
+                          t.completed_date_text(), t.due_indicator()));
+  };
+  if (two_line_layout()) {
+    out().print_line(client_line_mask(t.client_code(), t.client_name(), t.description()));
+    print_through(job_line_mask, t.job_number(), t.job_description());
+  } else {
+    print_through(one_line_mask, t.description(), t.client_code(), t.job_number());
+  }
+}
+
+}  // namespace havrel

@@ -1,0 +1,82 @@
+#include "reports/lists/employee_task_list.h"
+
+namespace havrel {
+namespace {
+
+constexpr ListStyle style{.screen_title = "Print Employee Task List",
+                          .device = employee_selection::device,
+                          .title = "EMPLOYEE TASK LIST",
+                          .width = 129,
+                          .header_lines = 12,
+                          .blank_line = " ",
+                          .keeps_last_line_free = true,
+                          .pages_by_group = true};
+
+const std::string right_heads = "Est hrs  Due       In        Complete  Indicator   Updated Status";
+const std::string right_dashes =
+    "-------  --------  --------  --------  ---------   --------------";
+const std::string right_fields =
+    R"(####.##  \      \  \      \  \      \  \       \   ______________)";
+
+const LayoutHeads heads{
+    .one_line = {" Task                           Clnt Job  Status              " + right_heads,
+                 " ------------------------------ ---- ---- ------------------- " + right_dashes},
+    .two_lines = {
+        " Client                                  Task",
+        "   Job                                   Status                 " + right_heads,
+        " --------------------------------------  ---------------------- " + right_dashes}};
+
+const PrintMask one_line_mask(R"( \ \ \                        \ \  \-\  \ \ \ \             \ )" +
+                              right_fields);
+const PrintMask client_line_mask(
+    R"( \  \  \                              \  \ \ \                \ )");
+const PrintMask job_line_mask(
+    R"(   \  \  \                            \  \ \ \                \ )" + right_fields);
+
+}  // namespace
+
+EmployeeTaskList::EmployeeTaskList(Frame& frame)
+    : TaskListProgram(frame, style, task_key_employee) {}
+
+bool EmployeeTaskList::parse_report_selection(std::string_view selection) {
+  read_task_options(selection);
+  const std::string_view layout = employee_selection::layout.in(selection);
+  use_layout(layout == "D" || layout == "L" ? layout_of(layout) : TaskLayout::one_line, heads);
+  employees_ = range_in(selection, employee_selection::employees);
+  const Date through = employee_selection::through_date.in(selection);
+  through_ymd_ = through.ymd_text();
+  set_criteria({
+      blanks(51) + "(" + including_or_excluding() + " completed tasks)",
+      blanks(47) + "(including tasks through  " + display_date(through, date_order()) + ")",
+  });
+  return employee_selection::default_text.stands_in(selection);
+}
+
+EmployeeTaskList::Verdict EmployeeTaskList::filter_task() {
+  const Verdict verdict = place_in(employees_, task().employee_code());
+  if (verdict != Verdict::selected) return verdict;
+  return task().due_ymd() <= through_ymd_ ? Verdict::selected : Verdict::skipped;
+}
+
+void EmployeeTaskList::start_group_if_new() {
+  const std::string_view code = task().employee_code();
+  if (is_new_group(code)) start_group_pages(code, task().employee_name(), style.width);
+}
+
+void EmployeeTaskList::print_task() {
+  ListedTask& t = task();
+  const auto print_through = [&](const PrintMask& mask, const auto&... left_values) {
+    out().print_line(mask(left_values..., t.status_code(), t.status_description(),
+                          t.estimated_hours(), t.due_date_text(), t.in_date_text(),
+                          t.completed_date_text(), t.due_indicator()));
+  };
+  if (two_line_layout()) {
+    out().print_line(
+        client_line_mask(t.client_code(), t.client_name(), t.task_code(), t.description()));
+    print_through(job_line_mask, t.job_number(), t.job_description());
+  } else {
+    print_through(one_line_mask, t.task_code(), t.description(), t.client_code(), t.job_number());
+  }
+}
+
+}  // namespace havrel

@@ -1,0 +1,68 @@
+#include "reports/lists/listed_task.h"
+
+#include "runtime/text.h"
+
+namespace havrel {
+
+ListedTask::ListedTask(Frame& frame, TaskKey order)
+    : tasks_(frame.files, order),
+      categories_(frame.files),
+      statuses_(frame.files),
+      clients_(frame.files),
+      jobs_(frame.files),
+      employees_(frame.files),
+      control_(frame.files),
+      date_order_(frame.options.date_order),
+      today_ymd_(frame.today.ymd_text()) {}
+
+std::vector<DataFile*> ListedTask::files() {
+  return {&tasks_, &categories_, &statuses_, &clients_, &jobs_, &employees_, &control_};
+}
+
+void ListedTask::read_report_control() {
+  if (!control_.read(file_op_read_first)) return;
+  report_hold_status_ = control_[control_record::hold_status];
+  report_overdue_text_ = control_[control_record::overdue_text];
+  report_due_today_text_ = control_[control_record::due_today_text];
+}
+
+std::string_view ListedTask::description() { return categories_.name_of(task_code()); }
+
+std::string_view ListedTask::status_description() {
+  return is_blank(status_code()) ? "" : statuses_.name_of(status_code());
+}
+
+std::string_view ListedTask::employee_name() {
+  if (employee_code() == employee_record::unassigned) return "Unassigned";
+  return employees_.name_of(employee_code());
+}
+
+std::string_view ListedTask::client_name() { return clients_.name_of(client_code()); }
+
+std::string_view ListedTask::job_description() { return jobs_.name_of(client_job()); }
+
+std::string_view ListedTask::due_indicator() const {
+  if (is_held() || !is_blank(tasks_[task_record::completed_year])) return "";
+  const std::string due = due_ymd();
+  if (due > today_ymd_) return "";
+  return due == today_ymd_ ? report_due_today_text_ : report_overdue_text_;
+}
+
+double ListedTask::estimated_hours() const {
+  return numeric_value(tasks_[task_record::estimated_hours]);
+}
+
+double ListedTask::estimated_amount() const {
+  return numeric_value(tasks_[task_record::estimated_amount]);
+}
+
+bool ListedTask::is_completed() const {
+  return numeric_value(tasks_[task_record::completed_month]) > 0;
+}
+
+std::string ListedTask::date_text(const DateFields& fields) const {
+  const Date date = tasks_[fields];
+  return is_blank(date.first_part(date_order_)) ? "" : display_date(date, date_order_);
+}
+
+}  // namespace havrel

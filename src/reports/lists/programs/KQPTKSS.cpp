@@ -1,0 +1,4 @@
+#include "frame/program_main.h"
+#include "reports/lists/job_spreadsheet.h"
+
+int main() { return havrel::program_main<havrel::JobSpreadsheet>(); }
