@@ -72,7 +72,7 @@ class FieldEntry::Pass {
       skipping_.page_forward_pending = false;
       skipping_.skip_row = 0;
     }
-    if (skipping_.skip_row < form_[field].row) skipping_.skip_row = 0;
+    if (skipping_.skip_row != form_[field].row) skipping_.skip_row = 0;
     // The prompt gives way while the field in hand shares its row.
     if (form_[field].row == prompt_row) {
       display_.redraw_prompt_row();
