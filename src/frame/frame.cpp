@@ -1,5 +1,8 @@
 #include "frame/frame.h"
 
+#include "platform/code_page.h"
+#include "runtime/text.h"
+
 namespace havrel {
 namespace {
 
@@ -47,6 +50,15 @@ int Frame::get_free_file_number(int lowest) const {
   const std::optional<int> number = rtm_find_free_file_number(handover.file_number_table, lowest);
   if (!number) throw ProgramError(ErrorNumber::no_free_file_number);
   return *number;
+}
+
+std::string Frame::report_file_path() const {
+  const std::string name = "REPORT." + options.station_code;
+  if (!is_bare_name(trim_blanks(options.station_code))) {
+    throw ProgramError(ErrorNumber::bad_name, "A station code is letters and digits.",
+                       glyphs_as_utf8(name), "open");
+  }
+  return handover.data_path + name;
 }
 
 }  // namespace havrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "frame/file_gateway.h"
 #include "frame/file_handle_limit.h"
@@ -26,6 +27,10 @@ class Frame {
 
   /// A file number from `lowest` on that the suite is not using, or error 246.
   int get_free_file_number(int lowest) const;
+
+  /// Where this station's reports for the screen are kept. Throws ProgramError if the station code
+  /// could lead out of the data directory.
+  std::string report_file_path() const;
 
  private:
   std::optional<ProgramError> start_error_;

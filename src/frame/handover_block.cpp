@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "platform/program_error.h"
+#include "runtime/text.h"
 
 namespace havrel {
 namespace {
@@ -46,13 +47,6 @@ constexpr auto items = std::to_array<Item>({
     {"highlight_bg", &Block::highlight_bg},
     {"file_number_table", &Block::file_number_table},
 });
-
-/// Takes what stands before the next `separator` off `text`, and the separator too.
-std::string_view take_until(std::string_view& text, char separator) {
-  const std::string_view piece = text.substr(0, text.find(separator));
-  text.remove_prefix(std::min(piece.size() + 1, text.size()));
-  return piece;
-}
 
 template <typename Number>
 bool parse_number(std::string_view text, Number& number, int base) {

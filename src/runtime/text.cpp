@@ -23,6 +23,12 @@ std::string_view trim_blanks(std::string_view text) {
   return trim_trailing_blanks(text);
 }
 
+std::string_view take_until(std::string_view& text, char separator) {
+  const std::string_view piece = text.substr(0, text.find(separator));
+  text.remove_prefix(std::min(piece.size() + 1, text.size()));
+  return piece;
+}
+
 std::string blanks(std::size_t count) { return std::string(count, ' '); }
 
 std::string fitted(std::string_view text, std::size_t width) {

@@ -28,6 +28,9 @@ std::string upper_case(std::string_view text);
 std::string_view trim_trailing_blanks(std::string_view text);
 std::string_view trim_blanks(std::string_view text);
 
+/// Takes what stands before the next `separator` off `text`, and the separator too.
+std::string_view take_until(std::string_view& text, char separator);
+
 std::string blanks(std::size_t count);
 
 /// The text cut, or filled with blanks on the right, to `width`.

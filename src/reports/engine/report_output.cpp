@@ -69,13 +69,7 @@ void ReportOutput::drop() {
 }
 
 std::unique_ptr<Output> ReportOutput::open_report_file() {
-  const std::string& station_code = frame_.options.station_code;
-  const std::string name = "REPORT." + station_code;
-  if (!is_bare_name(trim_blanks(station_code))) {
-    throw ProgramError(ErrorNumber::bad_name, "A station code is letters and digits.",
-                       glyphs_as_utf8(name), "open");
-  }
-  return frame_.machine.outputs.open_report_file(frame_.handover.data_path + name);
+  return frame_.machine.outputs.open_report_file(frame_.report_file_path());
 }
 
 std::unique_ptr<Output> ReportOutput::open_printer() {
