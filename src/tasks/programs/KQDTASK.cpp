@@ -1,0 +1,4 @@
+#include "frame/program_main.h"
+#include "tasks/task_program.h"
+
+int main() { return havrel::program_main<havrel::TaskProgram>(); }

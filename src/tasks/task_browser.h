@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "forms/entry_hooks.h"
+#include "frame/suite_screen.h"
+#include "masterfiles/data_files.h"
+#include "tasks/job_task_group.h"
+
+namespace havrel {
+
+/// Makes the form engine, which steps from record to record, browse the task file job by job, and
+/// keeps the group on the job that is shown.
+class TaskBrowser {
+ public:
+  TaskBrowser(TaskFile& tasks, JobTaskGroup& group, SuiteScreen& screen)
+      : tasks_(tasks), group_(group), screen_(screen) {}
+
+  /// A read of the next record brings the first task of the next job, and one of the previous
+  /// record the last task of the job before. Ahead of a write, when the engine looks for a record
+  /// to go on from, either brings another task of the same job if there is one.
+  FileStatus access_main_file(FileOp function_code, EntryMode mode);
+
+  /// Takes the task criterion out of the search: it only selects within the first job found.
+  void review_search_criteria(SearchCriteria& criteria);
+
+  /// Holds the job of the task in the record, and puts the task to be shown in its place.
+  void enter_job();
+
+  /// Before the engine deletes the current task. For `whole_job`, deletes all the job's tasks but
+  /// the first, and makes that one current. False if another station got in the way.
+  bool prepare_delete(bool whole_job);
+
+  /// After the engine has rewritten the task in the record.
+  void task_rewritten();
+
+ private:
+  struct TaskPlace {
+    std::string client_job;
+    std::string task_code;
+  };
+
+  /// Of a task's record, or of its key.
+  static TaskPlace place_of(std::string_view task);
+
+  void select_searched_task();
+  bool delete_job_tasks(const std::string& client_job);
+  bool read_first_task(const std::string& client_job);
+  bool read_next_task(const std::string& client_job);
+  bool read_other_task(const TaskPlace& place);
+  FileStatus skip_rest_of_job(const std::string& client_job, FileOp step);
+
+  TaskFile& tasks_;
+  JobTaskGroup& group_;
+  SuiteScreen& screen_;
+  std::string kept_task_criterion_;
+  /// Where the selection goes if the next job entered is this one: the task that was just written.
+  TaskPlace resume_at_;
+  bool delete_in_hand_ = false;
+};
+
+}  // namespace havrel
