@@ -117,6 +117,14 @@ TEST_F(TicketEntry, DrawsItsFourPages) {
   }
 }
 
+TEST_F(TicketEntry, TakesOnlyTheRestOfTheRowAlsoWhereTheNextFieldIsHigherUp) {
+  put_ticket("ACME0002");
+  run("<F4><F9><F2><Enter><Enter><Enter><Enter><Enter><Enter>7<PgDn><C-E>");
+  EXPECT_EQ(screen.cursor(), (Position{15, 1}));
+  press("<C-E>");
+  EXPECT_EQ(screen.cursor(), (Position{5, 1}));
+}
+
 TEST_F(TicketEntry, StoresEveryFieldThatIsKeyed) {
   run("<F1>acme<Enter>2<Enter>4<Enter>30<Enter><Enter>Pat Lee<Enter>7<Enter><Enter>1500<Enter>"
       "p<Enter>");
