@@ -24,9 +24,9 @@ HookAnswer TaskFieldRules::after_field_entry(int field) {
   if (!lookups_.show_lookup(field) && is_enterable(form_[field].entry_type)) return hook_reject;
 
   if (field == task_field::department) default_employee_from_department();
-  const std::optional<int> date = form_.month_field_of(field);
+  const int date = form_.month_field_of(field).value_or(0);
   if (date == task_field::in_month || date == task_field::completed_month) {
-    apply_date_part_rule(field, *date);
+    apply_date_part_rule(field, date);
   }
   if (date == task_field::completed_month) update_status_rule();
   return hook_accept;
