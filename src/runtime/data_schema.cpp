@@ -19,6 +19,10 @@ std::string key_expression(const KeyPath& path) {
   return "CAST(" + parts + " AS BLOB)";
 }
 
+std::string index_sql(const std::string& table, const std::string& column) {
+  return "CREATE UNIQUE INDEX " + table + "_" + column + " ON " + table + "(" + column + ");";
+}
+
 std::string table_sql(const FileDefinition& file) {
   const std::string table(file.name);
   std::string columns =
@@ -30,7 +34,7 @@ std::string table_sql(const FileDefinition& file) {
     const std::string column = key_column(file, key_number);
     if (!made.insert(column).second) continue;
     columns += ",\n  " + column + " BLOB AS (" + key_expression(file.key_paths[key_number]) + ")";
-    indexes += "CREATE UNIQUE INDEX " + table + "_" + column + " ON " + table + "(" + column + ");";
+    indexes += index_sql(table, column);
   }
   return "CREATE TABLE " + table + " (" + columns + ");" + indexes;
 }
