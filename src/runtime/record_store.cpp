@@ -1,5 +1,7 @@
 #include "runtime/record_store.h"
 
+#include <thread>
+
 #include "runtime/data_schema.h"
 
 namespace havrel {
@@ -7,6 +9,10 @@ namespace {
 
 /// Well inside the 50 ms for which a reader may hold up another station's save.
 constexpr std::chrono::milliseconds longest_read{25};
+
+constexpr std::chrono::milliseconds longest_run_of_writes{100};
+/// Long enough for a waiting station to try again.
+constexpr std::chrono::milliseconds pause_for_others{3};
 
 }  // namespace
 
@@ -32,6 +38,24 @@ void RecordStore::before_read() {
   }
   data_version_query_.reset();
   read_deadline_ = std::chrono::steady_clock::now() + longest_read;
+}
+
+Statement::Change RecordStore::write(Statement& statement,
+                                     std::initializer_list<std::string_view> parameters) {
+  before_write();
+  if (transaction_ == Transaction::none) let_others_write();
+  const Statement::Change change = statement.start(parameters).change();
+  last_write_end_ = std::chrono::steady_clock::now();
+  return change;
+}
+
+void RecordStore::let_others_write() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - last_write_end_ < pause_for_others) {
+    if (now - run_of_writes_start_ < longest_run_of_writes) return;
+    std::this_thread::sleep_for(pause_for_others);
+  }
+  run_of_writes_start_ = now;
 }
 
 void RecordStore::before_write() {

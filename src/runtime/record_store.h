@@ -20,9 +20,12 @@ class RecordStore {
 
   Statement prepare(const std::string& sql) { return database_.prepare(sql); }
 
-  /// To be called before each read and each write.
+  /// To be called before each read.
   void before_read();
-  void before_write();
+
+  /// Runs an INSERT, UPDATE or DELETE. A long run of them pauses now and then, since another
+  /// station would seldom hit the moment between two.
+  Statement::Change write(Statement& statement, std::initializer_list<std::string_view> parameters);
 
   void release_locks();
 
@@ -38,6 +41,8 @@ class RecordStore {
  private:
   enum class Transaction { none, reading, writing };
 
+  void before_write();
+  void let_others_write();
   void end_transaction();
 
   Database database_;
@@ -45,6 +50,8 @@ class RecordStore {
   Statement data_version_query_;
   Transaction transaction_ = Transaction::none;
   std::chrono::steady_clock::time_point read_deadline_;
+  std::chrono::steady_clock::time_point run_of_writes_start_;
+  std::chrono::steady_clock::time_point last_write_end_;
   std::int64_t data_version_ = 0;
   std::uint64_t cursor_epoch_ = 0;
   std::uint64_t data_epoch_ = 0;

@@ -61,18 +61,15 @@ RecordTable::Found RecordTable::last_before(int key_number, const std::string& k
 }
 
 Statement::Change RecordTable::insert(std::string_view record) {
-  store_.before_write();
-  return insert_.start({record}).change();
+  return store_.write(insert_, {record});
 }
 
 Statement::Change RecordTable::replace(std::string_view as_read, std::string_view record) {
-  store_.before_write();
-  return replace_.start({file_.key_paths[0].key_of(as_read), as_read, record}).change();
+  return store_.write(replace_, {file_.key_paths[0].key_of(as_read), as_read, record});
 }
 
 Statement::Change RecordTable::erase(std::string_view as_read) {
-  store_.before_write();
-  return erase_.start({file_.key_paths[0].key_of(as_read), as_read}).change();
+  return store_.write(erase_, {file_.key_paths[0].key_of(as_read), as_read});
 }
 
 RecordTable::Path& RecordTable::path(int key_number) {
