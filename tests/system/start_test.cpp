@@ -1,0 +1,38 @@
+#include <gmock/gmock.h>
+
+#include "system/pseudo_terminal.h"
+
+namespace havrel::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
+
+const Command status_codes{built_program("KQDSCODE")};
+
+TEST(Start, OutsideTheSuiteReportsError245AndPutsTheTerminalBack) {
+  PseudoTerminal terminal(status_codes);
+  terminal.wait_for("Error 245");
+  terminal.wait_for("Press any key");
+  terminal.type("<Enter>");
+  EXPECT_EQ(terminal.wait_for_exit(), 1);
+  EXPECT_TRUE(terminal.is_put_back());
+}
+
+TEST(Start, WithoutATerminalGivesOneLineOnStandardError) {
+  const Outcome outcome = run_command(status_codes);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.output, "");
+  EXPECT_THAT(outcome.errors, MatchesRegex("havrel: [^\n]*needs a terminal[^\n]*\n"));
+}
+
+TEST(Start, OnATerminalThatCannotShowAScreenSaysSo) {
+  for (const char* type : {"dumb", "no-such-terminal"}) {
+    PseudoTerminal terminal(status_codes, standard_screen, type);
+    EXPECT_EQ(terminal.wait_for_exit(), 1);
+    EXPECT_THAT(terminal.screen(), HasSubstr("TERM does not name a full-screen terminal"));
+  }
+}
+
+}  // namespace
+}  // namespace havrel::testing
