@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <stdexcept>
 
 #include "support/temporary_directory.h"
 
@@ -44,6 +45,12 @@ Outcome run_command(const Command& command) {
   }
   const int status = exit_status_of(child);
   return {status, read_file(output), read_file(errors)};
+}
+
+std::string output_of(const Command& command) {
+  const Outcome outcome = run_command(command);
+  if (outcome.status != 0) throw std::runtime_error(command.front() + " failed: " + outcome.errors);
+  return outcome.output;
 }
 
 }  // namespace havrel::testing

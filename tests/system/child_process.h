@@ -29,4 +29,7 @@ struct Outcome {
 /// Runs `command` to its end without a terminal.
 Outcome run_command(const Command& command);
 
+/// The same for a command that has to succeed.
+std::string output_of(const Command& command);
+
 }  // namespace havrel::testing
