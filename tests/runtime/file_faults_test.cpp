@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "platform/database.h"
 #include "simulated_disk.h"
 #include "support/errors.h"
 #include "support/program_test.h"
@@ -60,6 +61,15 @@ TEST_F(FileFaults, AWriteIsOnTheDiskWhenItIsAnswered) {
     EXPECT_TRUE(disk.all_synced()) << describe(function_code);
     EXPECT_FALSE(fs::exists(database.string() + "-journal"));
   }
+}
+
+// This takes the full 30 seconds for which a station is patient.
+TEST_F(FileFaults, ADatabaseThatStaysLockedIsAnErrorAndNotADuplicate) {
+  Database other_program(database);
+  other_program.execute("BEGIN IMMEDIATE");
+  EXPECT_EQ(error_adding(), 71);
+  other_program.roll_back();
+  EXPECT_EQ(error_adding(), 0);
 }
 
 TEST_F(FileFaults, AFailureAtAnyWriteOfASaveIsReportedAndChangesNothing) {
