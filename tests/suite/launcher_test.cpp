@@ -232,7 +232,6 @@ TEST_F(Init, SampleFillsEveryFileAndRefersOnlyToWhatIsOnFile) {
       {task_record::file, task_record::task_code, billing_category_record::file},
       {task_record::file, task_record::department_code, department_record::file},
       {task_record::file, task_record::employee_code, employee_record::file},
-      {task_record::file, task_record::status_code, status_code_record::file},
       {job_record::file, job_record::client_code, client_record::file},
       {ticket_record::file, ticket_record::client_job, job_record::file},
       {control_record::file, control_record::initial_status, status_code_record::file},
@@ -241,6 +240,16 @@ TEST_F(Init, SampleFillsEveryFileAndRefersOnlyToWhatIsOnFile) {
     Records keys{std::string(employee_record::unassigned)};
     for (const auto& record : records_in_fresh(to)) keys.push_back(to.key_paths[0].key_of(record));
     for (const auto& record : records_in_fresh(from)) EXPECT_THAT(keys, Contains(field.in(record)));
+  }
+
+  // As the task form leaves them: an open task has a status that is on file, a completed one none.
+  Records statuses;
+  for (const auto& record : records_in_fresh(status_code_record::file)) {
+    statuses.emplace_back(status_code_record::status_code.in(record));
+  }
+  for (const auto& task : records_in_fresh(task_record::file)) {
+    const bool open = is_blank(task_record::completed_year.in(task));
+    EXPECT_THAT(open ? statuses : Records{"   "}, Contains(task_record::status_code.in(task)));
   }
 }
 
