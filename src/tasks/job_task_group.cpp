@@ -15,7 +15,12 @@ std::string_view code_of(std::string_view task) { return task_record::task_code.
 
 void JobTaskGroup::load(std::string_view client_job) {
   group_key_ = client_job;
-  entries_ = read_on(tasks_.read_from(group_key_), file_op_read_next, group_limit);
+  bool have_record = tasks_.read_from(group_key_);
+  // A blank job number reads as lower than anything, so the read may land before the job.
+  while (have_record && tasks_[task_record::client_job] < group_key_) {
+    have_record = tasks_.read(file_op_read_next);
+  }
+  entries_ = read_on(have_record, file_op_read_next, group_limit);
   selected_entry_ = 1;
 }
 

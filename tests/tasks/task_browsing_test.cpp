@@ -61,6 +61,14 @@ TEST_F(TaskBrowsing, SelectsTheTaskSearchedForOrSettlesForAnEndOfTheJob) {
   EXPECT_EQ(screen.take_beeps(), 1);
 }
 
+TEST_F(TaskBrowsing, ShowsATaskWithoutAJobNumberWhateverSortsBeforeIt) {
+  agency.put(task_record::file, task("ACME\t   001"));
+  agency.put(task_record::file, task("ACME    002"));
+  run("<F4><F9><F7>");
+  EXPECT_FALSE(screen.has_shown("Error"));
+  EXPECT_EQ(shown(), "ACME 002");
+}
+
 TEST_F(TaskBrowsing, GoesOnNextToWhatWasDeleted) {
   struct Case {
     std::string keys, shown_and_window;
