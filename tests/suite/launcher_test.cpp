@@ -316,6 +316,8 @@ TEST_F(Load, NamesThePlaceOfAFaultAndChangesNothing) {
       {good + "ACMES,3,,", "5: column 1 (client_code): \"ACMES\" is too long"},
       {good + "A,12345,,", "5: column 2 (job_number): \"12345\" is too long"},
       {good + "A,-3,,", "5: column 2 (job_number): \"-3\" is not a whole number"},
+      {"client_code,job_number,due_month\nA,3,13", "2: column 3 (due_month): there is no month 13"},
+      {"client_code,job_number,due_day\nA,3,32", "2: column 3 (due_day): there is no day 32"},
       {good + "A,3,,1.234", "5: column 4 (estimate_budget): \"1.234\" is not an amount"},
       {good + "A,3,,123456789", "5: column 4 (estimate_budget): \"123456789.00\" is too long"},
       {good + "A,3,5 €,", "5: column 3 (estimate_description): \"5 ?\" is not UTF-8, or"},

@@ -38,6 +38,15 @@ std::string whole_number(std::string_view value) {
   return without_leading_zeros(value);
 }
 
+/// Catches above all a date whose day and month have changed places.
+void check_date_part(const Field& field, std::string_view digits) {
+  for (const auto& [part, highest] : {std::pair{"month", 12}, {"day", 31}}) {
+    if (field.name.ends_with(part) && numeric_value(digits) > highest) {
+      throw BadValue("there is no " + std::string(part) + ' ' + std::string(digits));
+    }
+  }
+}
+
 std::string amount(std::string_view value) {
   constexpr std::size_t decimals = 2;
   const std::string_view whole = value.substr(0, value.find('.'));
@@ -54,6 +63,7 @@ std::string aligned(const Field& field, std::string_view value) {
     case FieldKind::padded_code:
       return is_all_digits(value) ? right_aligned(value, field.width, '0') : upper_case(value);
     case FieldKind::padded_number:
+      check_date_part(field, whole_number(value));
       return right_aligned(whole_number(value), field.width, '0');
     case FieldKind::number:
       return right_aligned(whole_number(value), field.width);
