@@ -1,7 +1,6 @@
 #include "frame/frame.h"
 
 #include "platform/code_page.h"
-#include "runtime/text.h"
 
 namespace havrel {
 namespace {
@@ -54,8 +53,8 @@ int Frame::get_free_file_number(int lowest) const {
 
 std::string Frame::report_file_path() const {
   const std::string name = "REPORT." + options.station_code;
-  if (!is_bare_name(trim_blanks(options.station_code))) {
-    throw ProgramError(ErrorNumber::bad_name, "A station code is letters and digits.",
+  if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos) {
+    throw ProgramError(ErrorNumber::bad_name, "The station code cannot be part of a file name.",
                        glyphs_as_utf8(name), "open");
   }
   return handover.data_path + name;

@@ -251,6 +251,15 @@ TEST_F(ReportEngine, RefusesAStationCodeThatLeadsOutOfTheDataDirectory) {
   EXPECT_EQ(outputs.report_file_path, "");
 }
 
+TEST_F(ReportEngine, NamesTheReportFileAfterAnyOtherStationCode) {
+  for (const std::string code : {"A-1", "..7", "   "}) {
+    agency.options.station_code = code;
+    block = agency.handover();
+    run("ZZZS");
+    EXPECT_EQ(outputs.report_file_path, agency.data_path() + "REPORT." + code);
+  }
+}
+
 TEST_F(ReportEngine, NeedsAFreeFileNumber) {
   block.file_number_table.assign(256, 1);
   run("ZZZS");
