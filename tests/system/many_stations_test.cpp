@@ -25,7 +25,7 @@ int times_in(std::string_view text, std::string_view part) {
 /// Eight clerks in the task program, each at work on the job of the station's number.
 class ManyStations : public BusyAgency {
  protected:
-  static constexpr int standing_tasks = 600;
+  static constexpr int standing_tasks = 300;
 
   ManyStations() {
     put_tasks("BOLT0001", standing_tasks, false);

@@ -64,8 +64,8 @@ TEST_P(SuddenEnd, OfTaskEntryLosesNoAcknowledgedSaveAndStoresNoHalfTask) {
 }
 
 TEST_P(SuddenEnd, OfThePurgeLeavesAtMostOneDeletedTaskUnlisted) {
+  const std::vector<std::string> before = put_tasks("DONE0001", 150, true);
   for (int station = 1; station <= 8; ++station) {
-    const std::vector<std::string> before = put_tasks("DONE0001", 150, true);
     const auto listed = [&] {
       const auto listing = report_file(station);
       return purged_keys(std::filesystem::exists(listing) ? read_file(listing) : "");
@@ -81,6 +81,7 @@ TEST_P(SuddenEnd, OfThePurgeLeavesAtMostOneDeletedTaskUnlisted) {
     ASSERT_NE(first_left, before.begin());
     EXPECT_THAT(listed(), AnyOf(ElementsAreArray(before.begin(), first_left),
                                 ElementsAreArray(before.begin(), first_left - 1)));
+    put_tasks("DONE0001", static_cast<int>(first_left - before.begin()), true);
   }
   EXPECT_EQ(soundness(agency.data_path()), "ok");
 }
