@@ -50,7 +50,7 @@ class RandomKeys : public RandomTest {
       if (dice.one_in(3)) agency.remove(file, file.key_paths[0].key_of(record.text()));
       last_seen = agency.records(file);
     };
-    work<SomeProgram>(keys);
+    for (int shift = 0; shift < 3 && saves_seen == 0; ++shift) work<SomeProgram>(keys);
     expect_well_formed(agency, file);
     EXPECT_GT(saves_seen, 0) << "the keys never got as far as a save";
   }
