@@ -25,10 +25,10 @@ HookAnswer TaskFieldRules::after_field_entry(int field) {
 
   if (field == task_field::department) default_employee_from_department();
   const int date = form_.month_field_of(field).value_or(0);
+  if (date == task_field::completed_month) update_status_rule();
   if (date == task_field::in_month || date == task_field::completed_month) {
     apply_date_part_rule(field, date);
   }
-  if (date == task_field::completed_month) update_status_rule();
   return hook_accept;
 }
 

@@ -116,6 +116,13 @@ TEST_F(TaskEntry, CompletesAndReopensATaskInEitherDateOrder) {
   }
 }
 
+TEST_F(TaskEntry, AsksAfreshForTheStatusOfAReopenedTaskThatStillHadOne) {
+  agency.put(task_record::file, "ACME0001001123126ARTJD       032026WIP");
+  run("<F4><F9>" + std::string(to_in_date) + "<Enter>  <F9>");
+  EXPECT_EQ(screen.cursor(), (Position{16, 18}));
+  EXPECT_EQ(stored_dates_and_status(), "      032026WIP");
+}
+
 TEST_F(TaskEntry, ChangesATaskWhoseClientAndJobHaveLeftTheirFiles) {
   put_job("GONE", 1);
   run("<F4><F9><F2>");
