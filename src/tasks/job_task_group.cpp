@@ -13,14 +13,16 @@ std::string_view code_of(std::string_view task) { return task_record::task_code.
 
 }  // namespace
 
+bool read_first_job_task(TaskFile& tasks, std::string_view client_job) {
+  // A key's blank end is left out of the read, which must not happen to a blank job number.
+  const std::string lowest_task_code(task_record::task_code.width, '\0');
+  return tasks.read_from(std::string(client_job) + lowest_task_code) &&
+         tasks[task_record::client_job] == client_job;
+}
+
 void JobTaskGroup::load(std::string_view client_job) {
   group_key_ = client_job;
-  bool have_record = tasks_.read_from(group_key_);
-  // A blank job number reads as lower than anything, so the read may land before the job.
-  while (have_record && tasks_[task_record::client_job] < group_key_) {
-    have_record = tasks_.read(file_op_read_next);
-  }
-  entries_ = read_on(have_record, file_op_read_next, group_limit);
+  entries_ = read_on(read_first_job_task(tasks_, group_key_), file_op_read_next, group_limit);
   selected_entry_ = 1;
 }
 

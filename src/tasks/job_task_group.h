@@ -8,6 +8,9 @@
 
 namespace havrel {
 
+/// Reads the job's first task. If it has none, the file is left just past the job's place.
+bool read_first_job_task(TaskFile& tasks, std::string_view client_job);
+
 /// Up to 80 consecutive tasks of one job, held in memory in key order, one of them selected.
 /// Whatever reads the task file here changes its record buffer and its position; `read_selected`
 /// puts both right again.
@@ -17,7 +20,6 @@ class JobTaskGroup {
 
   /// Holds the first tasks of the job, and selects the first.
   void load(std::string_view client_job);
-  void clear() { entries_.clear(); }
 
   const std::vector<std::string>& entries() const { return entries_; }
   int count() const { return static_cast<int>(entries_.size()); }

@@ -61,20 +61,15 @@ void TaskBrowser::select_searched_task() {
   screen_.beep();
 }
 
-void TaskBrowser::task_rewritten() {
-  // Under a new code the task has a new place in its job, which the engine enters afresh.
-  const TaskPlace place = place_of(tasks_.record().text());
-  if (place.task_code != place_of(group_.selected_task()).task_code) resume_at_ = place;
-}
+void TaskBrowser::prepare_rewrite() { resume_at_ = place_of(tasks_.record().text()); }
 
 bool TaskBrowser::prepare_delete(bool whole_job) {
   const TaskPlace shown = place_of(tasks_.record().text());
-  if (whole_job && !delete_job_tasks(shown.client_job)) {
-    show_record_message(screen_, RecordMessage::changed);
-    group_.load(shown.client_job);
-    group_.seek(shown.task_code);
-    group_.read_selected();
-    return false;
+  if (whole_job) {
+    const bool refused = !delete_job_tasks(shown.client_job);
+    if (refused) show_record_message(screen_, RecordMessage::changed);
+    const bool any_left = hold_remaining_tasks(shown);
+    if (refused && any_left) return false;
   }
   resume_at_ = shown;
   delete_in_hand_ = true;
@@ -87,15 +82,24 @@ bool TaskBrowser::delete_job_tasks(const std::string& client_job) {
   screen_.refresh();
 
   bool refused = false;
-  while (!refused && read_first_task(client_job) && read_next_task(client_job)) {
+  while (!refused && read_first_job_task(tasks_, client_job) && read_next_task(client_job)) {
     refused = tasks_.access(file_op_delete) != file_status_ok;
   }
-  // If another station has emptied the job, the read has landed on a task of some other job. That
-  // one must not be current, and the engine then finds that there is nothing left to delete.
-  if (!read_first_task(client_job)) tasks_.look_up(client_job);
-
   blank_row(screen_, task_message_row);
   return !refused;
+}
+
+bool TaskBrowser::hold_remaining_tasks(const TaskPlace& shown) {
+  group_.load(shown.client_job);
+  if (group_.count() == 0) {
+    // Another station has emptied the job, and the load has landed on a task of some other job. A
+    // read that fails leaves no task current, so the engine finds nothing to delete and says so.
+    tasks_.look_up(shown.client_job);
+    return false;
+  }
+  group_.seek(shown.task_code);
+  group_.read_selected();
+  return true;
 }
 
 TaskBrowser::TaskPlace TaskBrowser::place_of(std::string_view task) {
@@ -103,22 +107,18 @@ TaskBrowser::TaskPlace TaskBrowser::place_of(std::string_view task) {
           std::string(task_record::task_code.in(task))};
 }
 
-bool TaskBrowser::read_first_task(const std::string& client_job) {
-  return tasks_.read_from(client_job) && tasks_[task_record::client_job] == client_job;
-}
-
 bool TaskBrowser::read_next_task(const std::string& client_job) {
   return tasks_.read(file_op_read_next) && tasks_[task_record::client_job] == client_job;
 }
 
 bool TaskBrowser::read_other_task(const TaskPlace& place) {
-  return read_first_task(place.client_job) &&
+  return read_first_job_task(tasks_, place.client_job) &&
          (tasks_[task_record::task_code] != place.task_code || read_next_task(place.client_job));
 }
 
 FileStatus TaskBrowser::skip_rest_of_job(const std::string& client_job, FileOp step) {
   if (step == file_op_read_previous) {
-    tasks_.read_from(client_job);
+    read_first_job_task(tasks_, client_job);
     return tasks_.access(file_op_read_previous);
   }
   if (!tasks_.read_from(client_job + highest_task_code)) return file_status_end_reached;

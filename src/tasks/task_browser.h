@@ -32,8 +32,9 @@ class TaskBrowser {
   /// the first, and makes that one current. False if another station got in the way.
   bool prepare_delete(bool whole_job);
 
-  /// After the engine has rewritten the task in the record.
-  void task_rewritten();
+  /// Before the engine rewrites the task in the record. Under a new code the task has a new place
+  /// in its job, which the engine then enters afresh.
+  void prepare_rewrite();
 
  private:
   struct TaskPlace {
@@ -46,7 +47,7 @@ class TaskBrowser {
 
   void select_searched_task();
   bool delete_job_tasks(const std::string& client_job);
-  bool read_first_task(const std::string& client_job);
+  bool hold_remaining_tasks(const TaskPlace& shown);
   bool read_next_task(const std::string& client_job);
   bool read_other_task(const TaskPlace& place);
   FileStatus skip_rest_of_job(const std::string& client_job, FileOp step);
@@ -55,7 +56,7 @@ class TaskBrowser {
   JobTaskGroup& group_;
   SuiteScreen& screen_;
   std::string kept_task_criterion_;
-  /// Where the selection goes if the next job entered is this one: the task that was just written.
+  /// Where the selection goes if the next job entered is this one: the last task to be written.
   TaskPlace resume_at_;
   bool delete_in_hand_ = false;
 };

@@ -64,7 +64,6 @@ void TaskProgram::show_field_lookups(int field) {
 }
 
 void TaskProgram::show_job_tasks() {
-  if (group_.count() == 0) return;
   small_window_.draw_task_window(group_);
   screen_.print_at(group_count_position, PrintMask(" #### Group records")(group_.count()));
   if (entry_mode() == EntryMode::browsing) {
@@ -92,7 +91,6 @@ HookAnswer TaskProgram::check_record_before_add(WritePhase /*phase*/) {
 
 HookAnswer TaskProgram::prepare_search_entry() {
   rules_.open_all_fields();
-  group_.clear();
   return hook_accept;
 }
 
@@ -137,9 +135,8 @@ HookAnswer TaskProgram::prepare_record_change() {
   return hook_accept;
 }
 
-HookAnswer TaskProgram::check_record_before_rewrite(WritePhase phase) {
-  if (phase == WritePhase::before) return hook_call_again;
-  browser_.task_rewritten();
+HookAnswer TaskProgram::check_record_before_rewrite(WritePhase /*phase*/) {
+  browser_.prepare_rewrite();
   return hook_accept;
 }
 

@@ -10,6 +10,15 @@ class TaskBrowsing : public TaskTest {
     for (const char* client : {"ACME", "BOLT", "COLA"}) put_job(client, tasks_each);
   }
 
+  /// Has the database turn down the delete of one task, after running `sql` as another station
+  /// might.
+  void refuse_delete_of(const std::string& key, const std::string& sql = "") {
+    Database(agency.directory() / "havrel.db")
+        .execute(
+            "CREATE TRIGGER refuse BEFORE DELETE ON KQMASTER WHEN CAST(old.record AS TEXT) LIKE '" +
+            key + "%' BEGIN " + sql + " SELECT RAISE(IGNORE); END");
+  }
+
   /// How many tasks Down reaches from the job's first.
   int reachable_tasks() {
     screen.take_beeps();
@@ -61,12 +70,15 @@ TEST_F(TaskBrowsing, SelectsTheTaskSearchedForOrSettlesForAnEndOfTheJob) {
   EXPECT_EQ(screen.take_beeps(), 1);
 }
 
-TEST_F(TaskBrowsing, ShowsATaskWithoutAJobNumberWhateverSortsBeforeIt) {
+TEST_F(TaskBrowsing, TreatsTasksWithoutAJobNumberAsAJobWhateverSortsBeforeThem) {
   agency.put(task_record::file, task("ACME\t   001"));
   agency.put(task_record::file, task("ACME    002"));
   run("<F4><F9><F7>");
-  EXPECT_FALSE(screen.has_shown("Error"));
-  EXPECT_EQ(shown(), "ACME 002");
+  EXPECT_EQ(shown() + ' ' + window(), "ACME 002     002    ");
+  press("<F8>");
+  EXPECT_EQ(shown(), "ACME 001");
+  press("<F7><A-F3>y");
+  EXPECT_THAT(stored_keys(), ElementsAre("ACME\t   001"));
 }
 
 TEST_F(TaskBrowsing, GoesOnNextToWhatWasDeleted) {
@@ -116,15 +128,36 @@ TEST_F(TaskBrowsing, DeletesNothingElseWhenAnotherStationHasEmptiedTheJob) {
 
 TEST_F(TaskBrowsing, StopsDeletingAJobAtTheFirstRefusal) {
   put_job("ACME", 4);
-  Database(agency.directory() / "havrel.db")
-      .execute(
-          "CREATE TRIGGER refuse BEFORE DELETE ON KQMASTER WHEN CAST(old.record AS TEXT) LIKE "
-          "'ACME0001003%' BEGIN SELECT RAISE(IGNORE); END");
+  refuse_delete_of("ACME0001003");
   run("<F4><F9><Down><A-F3>y");
   EXPECT_THAT(screen.row(25), HasSubstr("was changed by another user"));
   press("x");
   EXPECT_EQ(shown() + ' ' + window(), "ACME 003 001 003 004");
   EXPECT_THAT(stored_keys(), ElementsAre("ACME0001001", "ACME0001003", "ACME0001004"));
+}
+
+TEST_F(TaskBrowsing, GoesBackToTheCommandsWhenAJobIsEmptiedAfterARefusal) {
+  put_three_jobs(2);
+  refuse_delete_of("ACME0001002");
+  run("<F4><F9><A-F3>y");
+  Database(agency.directory() / "havrel.db").execute("DROP TRIGGER refuse");
+  for (const char* key : {"ACME0001001", "ACME0001002"}) agency.remove(task_record::file, key);
+  press("x");
+  EXPECT_THAT(screen.row(25), HasSubstr("deleted by another user"));
+  press("x");
+  EXPECT_THAT(screen.row(24), HasSubstr("Add"));
+  EXPECT_EQ(stored().size(), 4U);
+}
+
+TEST_F(TaskBrowsing, ListsOnlyTheTaskLeftWhenTheLastDeleteOfAJobIsRefused) {
+  put_job("ACME", 3);
+  refuse_delete_of("ACME0001001", "UPDATE KQMASTER SET record = CAST('" +
+                                      fitted(task("ACME0001001", "MX "), 64) + "' AS BLOB);");
+  run("<F4><F9><Down><A-F3>y");
+  EXPECT_THAT(screen.row(25), HasSubstr("was changed by another user"));
+  press("x");
+  EXPECT_EQ(shown() + ' ' + window(), "ACME 001     001    ");
+  EXPECT_EQ(screen.text_at({19, 30}, 3), "MX ");
 }
 
 TEST_F(TaskBrowsing, KeepsEveryTaskOfALongJobInReachAfterADeleteAndANewCode) {
