@@ -80,6 +80,10 @@ TEST_F(Display, ShowsEjectsAsRulesAndHidesThePrintersStrings) {
       "\x1B&l1O\n¢\none\n\r\f\n\x1B"
       "E\n");
   EXPECT_THAT(rows(4), ElementsAre("", "one", "RULE", ""));
+
+  block.printer_eject = block.printer_report_end = "\f";
+  show("one\n\f\ntwo\n\f\f\n");
+  EXPECT_THAT(rows(5), ElementsAre("one", "RULE", "two", "RULE", ""));
 }
 
 TEST_F(Display, ShowsThePurgesMarksAsRules) {

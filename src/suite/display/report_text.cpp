@@ -11,19 +11,33 @@ namespace {
 
 constexpr std::string_view page_break = "\f";
 
-/// Replaces a control string wherever `follower` comes right behind it. Reports print their control
-/// strings at the ends of lines, so one that looks like plain text is not taken out of the data.
-void replace_control(std::string& text, std::string_view control, std::string_view follower,
-                     std::string_view replacement) {
+std::string as_in_file(std::string_view control) {
+  std::string utf8;
+  append_as_utf8(utf8, control);
+  return utf8;
+}
+
+/// It stands on the last line, with or without an eject behind it. It is looked for only there,
+/// since it may well be the same string as the eject.
+void remove_report_end(std::string& text, const std::string& report_end, const std::string& eject) {
+  for (const std::string& rest : {eject + '\n', std::string("\n")}) {
+    if (!text.ends_with(report_end + rest)) continue;
+    text.erase(text.size() - rest.size() - report_end.size(), report_end.size());
+    return;
+  }
+}
+
+/// Reports print their control strings at the ends of lines, so one that looks like plain text is
+/// not taken out of the data.
+void replace_at_line_ends(std::string& text, const std::string& control,
+                          std::string_view replacement) {
   if (control.empty() || control == replacement) return;
-  std::string pattern;
-  append_as_utf8(pattern, control);
-  pattern += follower;
+  const std::string pattern = control + '\n';
 
   std::string result;
   std::size_t done = 0;
   for (auto at = text.find(pattern); at != std::string::npos; at = text.find(pattern, done)) {
-    result.append(text, done, at - done).append(replacement).append(follower);
+    result.append(text, done, at - done).append(replacement).append("\n");
     done = at + pattern.size();
   }
   if (done > 0) text = std::move(result.append(text, done));
@@ -36,12 +50,12 @@ bool is_control(char byte) { return static_cast<unsigned char>(byte) < ' ' || by
 
 ReportText::ReportText(std::string file_contents, const HandoverBlock& handover)
     : text_(std::move(file_contents)) {
-  replace_control(text_, handover.printer_page_start, "\n", "");
-  replace_control(text_, handover.printer_eject, "\n", page_break);
-  replace_control(text_, handover.printer_report_end, page_break, "");
-  replace_control(text_, handover.printer_report_end, "\n", "");
-  replace_control(text_, "$$TOF", "\n", page_break);
-  replace_control(text_, "$$END", "\n", page_break);
+  const std::string eject = as_in_file(handover.printer_eject);
+  remove_report_end(text_, as_in_file(handover.printer_report_end), eject);
+  replace_at_line_ends(text_, as_in_file(handover.printer_page_start), "");
+  replace_at_line_ends(text_, eject, page_break);
+  replace_at_line_ends(text_, "$$TOF", page_break);
+  replace_at_line_ends(text_, "$$END", page_break);
 
   for (std::string_view rest = text_; !rest.empty();) add_file_line(take_until(rest, '\n'));
 }
