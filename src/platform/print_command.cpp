@@ -16,10 +16,19 @@
 namespace havrel {
 namespace {
 
-std::vector<std::string> words_of(const std::string& command) {
+ProgramError failure(const std::string& what, const std::string& why,
+                     const std::filesystem::path& file) {
+  return ProgramError(ErrorNumber::device_fault, what + ": " + why, file, "print");
+}
+
+std::vector<std::string> words_of(const std::string& command, const std::filesystem::path& file) {
   std::vector<std::string> words;
   std::istringstream text(command);
-  for (std::string word; text >> std::quoted(word);) words.push_back(word);
+  while (!(text >> std::ws).eof()) {
+    if (!(text >> std::quoted(words.emplace_back()))) {
+      throw failure(command, "a quotation mark is never closed", file);
+    }
+  }
   return words;
 }
 
@@ -49,21 +58,20 @@ int spawn_off_the_terminal(pid_t& child, std::vector<std::string>& words) {
 }  // namespace
 
 void run_print_command(const std::string& command, const std::filesystem::path& file) {
-  std::vector<std::string> words = words_of(command);
+  std::vector<std::string> words = words_of(command, file);
   if (words.empty()) return;
   // An absolute path cannot be mistaken for an option.
   words.push_back(std::filesystem::absolute(file));
-  const auto failure = [&](const std::string& why) {
-    return ProgramError(ErrorNumber::device_fault, words[0] + ": " + why, file, "print");
-  };
 
   pid_t child = 0;
-  if (const int error = spawn_off_the_terminal(child, words)) throw failure(std::strerror(error));
+  if (const int error = spawn_off_the_terminal(child, words)) {
+    throw failure(words[0], std::strerror(error), file);
+  }
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) throw failure(std::strerror(errno));
+    if (errno != EINTR) throw failure(words[0], std::strerror(errno), file);
   }
-  if (status != 0) throw failure("the command failed");
+  if (status != 0) throw failure(words[0], "the command failed", file);
 }
 
 }  // namespace havrel

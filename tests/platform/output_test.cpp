@@ -112,8 +112,10 @@ TEST_F(RealOutputs, APrintCommandThatFailsCanBeTriedAgainAndThePrintoutStays) {
   output->close();
   EXPECT_THAT(printouts(), ElementsAre("text"));
 
-  settings.print_command = "no-such-print-command";
-  EXPECT_EQ(error_from([&] { print("text")->close(); }), 25);
+  for (const char* command : {"no-such-print-command", "\"true", "true -d \"Front office"}) {
+    settings.print_command = command;
+    EXPECT_EQ(error_from([&] { print("text")->close(); }), 25) << command;
+  }
 }
 
 TEST_F(RealOutputs, ADeviceWithoutRoomIsOutOfPaperAndAMissingOneIsAFault) {
