@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "platform/program_error.h"
@@ -114,6 +115,8 @@ Database::Database(const std::filesystem::path& path, Opening opening)
                     (opening == Opening::create ? SQLITE_OPEN_CREATE : 0);
   // An absolute path is never taken for a URI.
   const std::string name = std::filesystem::absolute(path);
+  // Left to itself SQLite would keep the group from writing, whatever the umask allows.
+  if (opening == Opening::create) std::ofstream(name, std::ios::app).close();
   sqlite3* connection = nullptr;
   const int result = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
   connection_.reset(connection);

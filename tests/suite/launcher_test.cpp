@@ -1,6 +1,7 @@
 #include "suite/launcher/launcher.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <sstream>
@@ -155,6 +156,9 @@ TEST_F(Launch, SaysWhichCommandMakesAMissingDirectory) {
     EXPECT_THAT(errors, HasSubstr("havrel --data " + fresh + " init\n"));
   }
   EXPECT_FALSE(std::filesystem::exists(fresh));
+
+  EXPECT_FALSE(havrel({"--data", "Ann's files"}));
+  EXPECT_THAT(errors, HasSubstr(R"(havrel --data 'Ann'\''s files' init)"));
 }
 
 TEST(DefaultDataDirectory, FollowsTheUsersEnvironment) {
@@ -175,6 +179,14 @@ TEST_F(Init, MakesEmptyFilesAndSettingsThatReadBackAsTheDefaults) {
   defaults.station_code = "001";
   EXPECT_EQ(handed_over().suite_options, encode_suite_options(defaults));
   EXPECT_EQ(handed_over().printer_eject, "\f");
+}
+
+TEST_F(Init, LetsTheGroupWriteWhenTheUmaskDoes) {
+  const mode_t usual = umask(0002);
+  EXPECT_TRUE(havrel({"--data", fresh, "init"}));
+  umask(usual);
+  EXPECT_EQ(std::filesystem::status(fresh + "/havrel.db").permissions(),
+            std::filesystem::perms{0664});
 }
 
 TEST_F(Init, NeverOverwritesDataOrSettings) {
@@ -259,10 +271,10 @@ TEST_F(Load, ReadsWhatASpreadsheetWrites) {
   ASSERT_TRUE(load("client",
                    "\xEF\xBB\xBF"
                    "client_name,client_code\r\n\"Café \"\"Blue\"\", Inc.\",12\r\n\r\n,\r\n,x\r\n"
-                   "Abbey, ab "));
+                   "Abbey\u00A0Inn, ab\u00A0 "));
   EXPECT_EQ(out, "CLIENT: 3 added, 0 replaced\n");
   EXPECT_THAT(agency.records(client_record::file),
-              ElementsAre("0012Caf\x82 \"Blue\", Inc.", "AB  Abbey", "X"));
+              ElementsAre("0012Caf\x82 \"Blue\", Inc.", "AB  Abbey Inn", "X"));
 }
 
 TEST_F(Load, AlignsValuesAsTheFormsDo) {
@@ -323,6 +335,9 @@ TEST_F(Load, NamesThePlaceOfAFaultAndChangesNothing) {
       {good + "A,3,5 €,", "5: column 3 (estimate_description): \"5 ?\" is not UTF-8, or"},
       {good + "A,3,Caf\xE9,", "5: column 3 (estimate_description): \"Caf?\" is not UTF-8"},
       {good + "A,3,\"a\nb\",", "5: column 3 (estimate_description): the value holds a line"},
+      {good + "A,3,a ← b,", "5: column 3 (estimate_description): \"←\" cannot be printed"},
+      {"client_code,job_number\rA,1\r\rA,x\r", "4: column 2 (job_number): \"x\" is not a"},
+      {"client_code,job_number\r\nA,1\r\n\r\nA,x\r\n", "4: column 2 (job_number): \"x\" is not a"},
       {good + "A,3,6\" ad,", "5: column 3: a quotation mark is out of place"},
       {good + "A,3,\"ad,\nA,4,,\n", "5: column 3: a quotation mark is never closed"},
       {good + "A,3,a,b,c", "5: the header has 4 columns, but this row has 5"},

@@ -13,6 +13,12 @@
 namespace havrel {
 namespace {
 
+/// With its end: LF, CR LF, or the CR alone that some spreadsheets write.
+std::string_view first_line_of(std::string_view text) {
+  const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+  return text.substr(0, end + (text.substr(end).starts_with("\r\n") ? 2 : 1));
+}
+
 /// The parser does not count lines, so it is fed one at a time.
 class RowReader {
  public:
@@ -24,7 +30,7 @@ class RowReader {
 
   std::vector<CsvRow> read(std::string_view text) {
     while (!text.empty()) {
-      const std::string_view line = text.substr(0, std::min(text.find('\n'), text.size()) + 1);
+      const std::string_view line = first_line_of(text);
       text.remove_prefix(line.size());
       ++line_;
       if (row_.line == 0) row_.line = line_;

@@ -16,6 +16,14 @@
 namespace havrel {
 namespace {
 
+/// The path as it has to be typed in a command.
+std::string shell_word(const std::string& path) {
+  if (path.find_first_of(" \t\n!\"#$&'()*;<>?[\\]`{|}") == std::string::npos) return path;
+  std::string word = "'";
+  for (const char c : path) word += c == '\'' ? R"('\'')" : std::string{c};
+  return word + '\'';
+}
+
 /// One run of the command: what was asked for, and the doing of it.
 class Launcher {
  public:
@@ -94,7 +102,8 @@ class Launcher {
   DataDirectory existing_directory() const {
     DataDirectory directory(data_);
     if (!directory.has_data_files()) {
-      const std::string option = data_ == around_.default_data_directory ? "" : " --data " + data_;
+      const std::string option =
+          data_ == around_.default_data_directory ? "" : " --data " + shell_word(data_);
       throw BadValue("there are no data files in " + data_ + "\nCreate them with: havrel" + option +
                      " init\nAdd --sample for a made-up agency to try things on.");
     }

@@ -10,6 +10,8 @@
 namespace havrel {
 namespace {
 
+constexpr char no_break_space = '\xFF';
+
 constexpr bool is_control(char c) { return (c >= '\0' && c < ' ') || c == '\x7F'; }
 
 std::string no_longer_than(std::size_t width, std::string value) {
@@ -24,7 +26,14 @@ std::string printable(std::string_view utf8) {
   if (std::ranges::any_of(utf8, is_control)) {
     throw BadValue("the value holds a line break or another control character");
   }
-  return stored_bytes(utf8);
+  std::string text = stored_bytes(utf8);
+  // The code page keeps "←" and "•" as Escape and Bell, which a printer would obey.
+  if (const auto picture = std::ranges::find_if(text, is_control); picture != text.end()) {
+    throw BadValue('"' + glyphs_as_utf8(std::string{*picture}) + "\" cannot be printed");
+  }
+  // It looks like a blank, but a code that held one could never be typed.
+  std::ranges::replace(text, no_break_space, ' ');
+  return text;
 }
 
 std::string without_leading_zeros(std::string_view digits) {
@@ -86,12 +95,13 @@ std::string stored_bytes(std::string_view utf8) {
 }
 
 std::string stored_text(std::string_view utf8, std::size_t width) {
-  return no_longer_than(width, printable(trim_trailing_blanks(utf8)));
+  return no_longer_than(width, std::string(trim_trailing_blanks(printable(utf8))));
 }
 
 std::string stored_value(const Field& field, std::string_view utf8) {
-  if (field.kind == FieldKind::text || is_blank(utf8)) return stored_text(utf8, field.width);
-  return no_longer_than(field.width, aligned(field, printable(trim_blanks(utf8))));
+  if (field.kind == FieldKind::text) return stored_text(utf8, field.width);
+  const std::string value(trim_blanks(printable(utf8)));
+  return value.empty() ? value : no_longer_than(field.width, aligned(field, value));
 }
 
 }  // namespace havrel

@@ -12,7 +12,7 @@ namespace havrel {
 /// Any characters of the code page, control characters included.
 std::string stored_bytes(std::string_view utf8);
 
-/// At most `width` characters of the code page, and no control character.
+/// At most `width` characters of the code page, and no control character or picture of one.
 std::string stored_text(std::string_view utf8, std::size_t width);
 
 /// The value aligned as the forms align one of the field's kind. A blank value stays blank.
