@@ -18,24 +18,23 @@ const PrintMask dates_and_jobs_mask(
     blanks(12) +
     R"((for Due Dates \      \ thru \      \  and Client-Job  \  \-\  \ thru \  \-\  \ )");
 
-const std::string right_heads =
-    "Dpt  Employee      Est hrs/$              Due       In        Complete  Indicator";
-const std::string right_dashes =
-    "---  ------------  ---------------------  --------  --------  --------  ---------";
-const std::string right_fields =
-    R"(\ \  \          \  ####.## ##,###,###.##  \      \  \      \  \      \  \       \)";
-
-const LayoutHeads heads{
-    .one_line = {" Task             Clnt Job   Status        " + right_heads,
-                 " ---------------  ---- ----  ------------  " + right_dashes},
-    .two_lines = {" Client                             Task",
-                  "   Job                              Status        " + right_heads,
-                  " ---------------------------------  ------------  " + right_dashes}};
-
-const PrintMask one_line_mask(R"( \             \  \  \-\  \  \          \  )" + right_fields);
-const PrintMask client_line_mask(R"( \  \  \                         \  \          \)");
-const PrintMask job_line_mask(R"(   \  \  \                       \  \          \  )" +
-                              right_fields);
+constexpr TaskColumns columns{
+    .one_line = {.labels = R"( Task             Clnt Job   Status        )",
+                 .dashes = R"( ---------------  ---- ----  ------------  )",
+                 .fields = R"( \             \  \  \-\  \  \          \  )"},
+    .client_line = {.labels = R"( Client                             Task)",
+                    .fields = R"( \  \  \                         \  \          \)"},
+    .job_line = {.labels = R"(   Job                              Status        )",
+                 .dashes = R"( ---------------------------------  ------------  )",
+                 .fields = R"(   \  \  \                       \  \          \  )"},
+    .details =
+        {.labels =
+             R"(Dpt  Employee      Est hrs/$              Due       In        Complete  Indicator)",
+         .dashes =
+             R"(---  ------------  ---------------------  --------  --------  --------  ---------)",
+         .fields =
+             R"(\ \  \          \  ####.## ##,###,###.##  \      \  \      \  \      \  \       \)"},
+};
 
 const PrintMask totals_mask(" Total estimates  ###,###.## hrs.     $##,###,###.##");
 constexpr int totals_lines = 3;
@@ -46,7 +45,7 @@ CompanyTaskList::CompanyTaskList(Frame& frame) : TaskListProgram(frame, style, t
 
 bool CompanyTaskList::parse_report_selection(std::string_view selection) {
   read_task_options(selection);
-  use_layout(layout_of(company_selection::layout.in(selection)), heads);
+  use_layout(layout_of(company_selection::layout.in(selection)), columns);
   tasks_ = range_or_all_in(selection, company_selection::tasks);
   departments_ = range_or_all_in(selection, company_selection::departments);
   employees_ = range_in(selection, company_selection::employees);
@@ -86,17 +85,9 @@ void CompanyTaskList::print_task() {
   ListedTask& t = task();
   const double hours = t.estimated_hours();
   const double amount = t.estimated_amount();
-  const auto print_through = [&](const PrintMask& mask, const auto&... left_values) {
-    out().print_line(mask(left_values..., t.status_description(), t.department_code(),
-                          t.employee_name(), hours, amount, t.due_date_text(), t.in_date_text(),
-                          t.completed_date_text(), t.due_indicator()));
-  };
-  if (two_line_layout()) {
-    out().print_line(client_line_mask(t.client_code(), t.client_name(), t.description()));
-    print_through(job_line_mask, t.job_number(), t.job_description());
-  } else {
-    print_through(one_line_mask, t.description(), t.client_code(), t.job_number());
-  }
+  print_task_lines(t.description(), t.status_description(), t.department_code(), t.employee_name(),
+                   hours, amount, t.due_date_text(), t.in_date_text(), t.completed_date_text(),
+                   t.due_indicator());
   total_hours_ += hours;
   total_amount_ += amount;
 }

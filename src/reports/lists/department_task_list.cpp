@@ -12,25 +12,20 @@ constexpr ListStyle style{.screen_title = "Print Department Task List",
                           .keeps_last_line_free = true,
                           .pages_by_group = true};
 
-const std::string right_heads =
-    "Assigned to           Est hrs    Due        In     Complete  Indicator";
-const std::string right_dashes =
-    "--------------------  -------  --------  --------  --------  ---------";
-const std::string right_fields =
-    R"(\                  \  ####.##  \      \  \      \  \      \  \       \)";
-
-const LayoutHeads heads{
-    .one_line = {" Task                  Clnt Job   Status           " + right_heads,
-                 " --------------------  ---- ----  ---------------  " + right_dashes},
-    .two_lines = {" Client                           Task",
-                  "   Job                            Status                " + right_heads,
-                  " -------------------------------  --------------------  " + right_dashes}};
-
-const PrintMask one_line_mask(R"( \                  \  \  \-\  \  \             \  )" +
-                              right_fields);
-const PrintMask client_line_mask(R"( \  \  \                       \  \                  \  )");
-const PrintMask job_line_mask(R"(   \  \  \                     \  \                  \  )" +
-                              right_fields);
+constexpr TaskColumns columns{
+    .one_line = {.labels = R"( Task                  Clnt Job   Status           )",
+                 .dashes = R"( --------------------  ---- ----  ---------------  )",
+                 .fields = R"( \                  \  \  \-\  \  \             \  )"},
+    .client_line = {.labels = R"( Client                           Task)",
+                    .fields = R"( \  \  \                       \  \                  \  )"},
+    .job_line = {.labels = R"(   Job                            Status                )",
+                 .dashes = R"( -------------------------------  --------------------  )",
+                 .fields = R"(   \  \  \                     \  \                  \  )"},
+    .details =
+        {.labels = R"(Assigned to           Est hrs    Due        In     Complete  Indicator)",
+         .dashes = R"(--------------------  -------  --------  --------  --------  ---------)",
+         .fields = R"(\                  \  ####.##  \      \  \      \  \      \  \       \)"},
+};
 
 }  // namespace
 
@@ -45,7 +40,7 @@ std::vector<DataFile*> DepartmentTaskList::report_files() {
 
 bool DepartmentTaskList::parse_report_selection(std::string_view selection) {
   read_task_options(selection);
-  use_layout(layout_of(department_selection::layout.in(selection)), heads);
+  use_layout(layout_of(department_selection::layout.in(selection)), columns);
   departments_ = range_or_all_in(selection, department_selection::departments);
   const Date through = department_selection::through_date.in(selection);
   through_ymd_ = through.ymd_text();
@@ -69,17 +64,8 @@ void DepartmentTaskList::start_group_if_new() {
 
 void DepartmentTaskList::print_task() {
   ListedTask& t = task();
-  const auto print_through = [&](const PrintMask& mask, const auto&... left_values) {
-    out().print_line(mask(left_values..., t.status_description(), t.employee_name(),
-                          t.estimated_hours(), t.due_date_text(), t.in_date_text(),
-                          t.completed_date_text(), t.due_indicator()));
-  };
-  if (two_line_layout()) {
-    out().print_line(client_line_mask(t.client_code(), t.client_name(), t.description()));
-    print_through(job_line_mask, t.job_number(), t.job_description());
-  } else {
-    print_through(one_line_mask, t.description(), t.client_code(), t.job_number());
-  }
+  print_task_lines(t.description(), t.status_description(), t.employee_name(), t.estimated_hours(),
+                   t.due_date_text(), t.in_date_text(), t.completed_date_text(), t.due_indicator());
 }
 
 }  // namespace havrel

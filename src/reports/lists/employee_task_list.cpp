@@ -12,26 +12,20 @@ constexpr ListStyle style{.screen_title = "Print Employee Task List",
                           .keeps_last_line_free = true,
                           .pages_by_group = true};
 
-const std::string right_heads = "Est hrs  Due       In        Complete  Indicator   Updated Status";
-const std::string right_dashes =
-    "-------  --------  --------  --------  ---------   --------------";
-const std::string right_fields =
-    R"(####.##  \      \  \      \  \      \  \       \   ______________)";
-
-const LayoutHeads heads{
-    .one_line = {" Task                           Clnt Job  Status              " + right_heads,
-                 " ------------------------------ ---- ---- ------------------- " + right_dashes},
-    .two_lines = {
-        " Client                                  Task",
-        "   Job                                   Status                 " + right_heads,
-        " --------------------------------------  ---------------------- " + right_dashes}};
-
-const PrintMask one_line_mask(R"( \ \ \                        \ \  \-\  \ \ \ \             \ )" +
-                              right_fields);
-const PrintMask client_line_mask(
-    R"( \  \  \                              \  \ \ \                \ )");
-const PrintMask job_line_mask(
-    R"(   \  \  \                            \  \ \ \                \ )" + right_fields);
+constexpr TaskColumns columns{
+    .one_line = {.labels = R"( Task                           Clnt Job  Status              )",
+                 .dashes = R"( ------------------------------ ---- ---- ------------------- )",
+                 .fields = R"( \                            \ \  \-\  \ \ \ \             \ )"},
+    .client_line = {.labels = R"( Client                                  Task)",
+                    .fields =
+                        R"( \  \  \                              \  \                    \ )"},
+    .job_line = {.labels = R"(   Job                                   Status                 )",
+                 .dashes = R"( --------------------------------------  ---------------------- )",
+                 .fields = R"(   \  \  \                            \  \ \ \                \ )"},
+    .details = {.labels = R"(Est hrs  Due       In        Complete  Indicator   Updated Status)",
+                .dashes = R"(-------  --------  --------  --------  ---------   --------------)",
+                .fields = R"(####.##  \      \  \      \  \      \  \       \   ______________)"},
+};
 
 }  // namespace
 
@@ -41,7 +35,7 @@ EmployeeTaskList::EmployeeTaskList(Frame& frame)
 bool EmployeeTaskList::parse_report_selection(std::string_view selection) {
   read_task_options(selection);
   const std::string_view layout = employee_selection::layout.in(selection);
-  use_layout(layout == "D" || layout == "L" ? layout_of(layout) : TaskLayout::one_line, heads);
+  use_layout(layout == "D" || layout == "L" ? layout_of(layout) : TaskLayout::one_line, columns);
   employees_ = range_in(selection, employee_selection::employees);
   const Date through = employee_selection::through_date.in(selection);
   through_ymd_ = through.ymd_text();
@@ -65,18 +59,11 @@ void EmployeeTaskList::start_group_if_new() {
 
 void EmployeeTaskList::print_task() {
   ListedTask& t = task();
-  const auto print_through = [&](const PrintMask& mask, const auto&... left_values) {
-    out().print_line(mask(left_values..., t.status_code(), t.status_description(),
-                          t.estimated_hours(), t.due_date_text(), t.in_date_text(),
-                          t.completed_date_text(), t.due_indicator()));
-  };
-  if (two_line_layout()) {
-    out().print_line(
-        client_line_mask(t.client_code(), t.client_name(), t.task_code(), t.description()));
-    print_through(job_line_mask, t.job_number(), t.job_description());
-  } else {
-    print_through(one_line_mask, t.task_code(), t.description(), t.client_code(), t.job_number());
-  }
+  const std::string code_and_description =
+      std::string(t.task_code()) + ' ' + std::string(t.description());
+  print_task_lines(code_and_description, t.status_code(), t.status_description(),
+                   t.estimated_hours(), t.due_date_text(), t.in_date_text(),
+                   t.completed_date_text(), t.due_indicator());
 }
 
 }  // namespace havrel

@@ -15,22 +15,19 @@ const PrintMask due_thru_mask(blanks(46) + R"((for Due Dates thru  \      \))");
 const PrintMask employee_range_mask(blanks(51) + R"((for Empls. \ \-\ \))");
 const PrintMask department_range_mask(blanks(51) + R"((for Depts. \ \-\ \))");
 
-const std::string right_heads = "Dpt  Employee            Due       In        Complete  Indicator";
-const std::string right_dashes = "---  ------------------  --------  --------  --------  ---------";
-const std::string right_fields =
-    R"(\ \  \ \\             \  \      \  \      \  \      \  \       \)";
-
-const LayoutHeads heads{
-    .one_line = {" Task             Clnt Job   Status           " + right_heads,
-                 " ---------------  ---- ----  ---------------  " + right_dashes},
-    .two_lines = {" Client                                  Task",
-                  "   Job                                   Status           " + right_heads,
-                  " --------------------------------------  ---------------  " + right_dashes}};
-
-const PrintMask one_line_mask(R"( \             \  \  \-\  \  \             \  )" + right_fields);
-const PrintMask client_line_mask(R"( \  \  \                              \  \             \)");
-const PrintMask job_line_mask(R"(   \  \  \                            \  \             \  )" +
-                              right_fields);
+constexpr TaskColumns columns{
+    .one_line = {.labels = R"( Task             Clnt Job   Status           )",
+                 .dashes = R"( ---------------  ---- ----  ---------------  )",
+                 .fields = R"( \             \  \  \-\  \  \             \  )"},
+    .client_line = {.labels = R"( Client                                  Task)",
+                    .fields = R"( \  \  \                              \  \             \)"},
+    .job_line = {.labels = R"(   Job                                   Status           )",
+                 .dashes = R"( --------------------------------------  ---------------  )",
+                 .fields = R"(   \  \  \                            \  \             \  )"},
+    .details = {.labels = R"(Dpt  Employee            Due       In        Complete  Indicator)",
+                .dashes = R"(---  ------------------  --------  --------  --------  ---------)",
+                .fields = R"(\ \  \ \\             \  \      \  \      \  \      \  \       \)"},
+};
 
 }  // namespace
 
@@ -38,7 +35,7 @@ TaskDueReport::TaskDueReport(Frame& frame) : TaskListProgram(frame, style, task_
 
 bool TaskDueReport::parse_report_selection(std::string_view selection) {
   read_task_options(selection);
-  use_layout(layout_of(due_selection::layout.in(selection)), heads);
+  use_layout(layout_of(due_selection::layout.in(selection)), columns);
   employees_ = range_in(selection, due_selection::employees);
   departments_ = range_or_all_in(selection, due_selection::departments);
   const Date due_thru = due_selection::due_thru.in(selection);
@@ -63,17 +60,9 @@ TaskDueReport::Verdict TaskDueReport::filter_task() {
 
 void TaskDueReport::print_task() {
   ListedTask& t = task();
-  const auto print_through = [&](const PrintMask& mask, const auto&... left_values) {
-    out().print_line(mask(left_values..., t.status_description(), t.department_code(),
-                          t.employee_code(), t.employee_name(), t.due_date_text(), t.in_date_text(),
-                          t.completed_date_text(), t.due_indicator()));
-  };
-  if (two_line_layout()) {
-    out().print_line(client_line_mask(t.client_code(), t.client_name(), t.description()));
-    print_through(job_line_mask, t.job_number(), t.job_description());
-  } else {
-    print_through(one_line_mask, t.description(), t.client_code(), t.job_number());
-  }
+  print_task_lines(t.description(), t.status_description(), t.department_code(), t.employee_code(),
+                   t.employee_name(), t.due_date_text(), t.in_date_text(), t.completed_date_text(),
+                   t.due_indicator());
 }
 
 }  // namespace havrel

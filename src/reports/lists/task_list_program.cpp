@@ -22,11 +22,12 @@ void TaskListProgram::read_task_options(std::string_view selection) {
   leaves_held_out_ = task_list_options::held.in(selection) == "N";
 }
 
-void TaskListProgram::use_layout(TaskLayout layout, const LayoutHeads& heads) {
-  two_line_layout_ = layout == TaskLayout::two_lines;
-  if (two_line_layout_) ++state().lines_per_record;
-  set_column_heads(two_line_layout_ ? heads.two_lines : heads.one_line);
-  if (layout == TaskLayout::one_line_with_job_list) job_list_.emplace(heads.one_line.back().size());
+void TaskListProgram::use_layout(TaskLayout layout, const TaskColumns& columns) {
+  const bool two_line_layout = layout == TaskLayout::two_lines;
+  if (two_line_layout) ++state().lines_per_record;
+  const Lines& heads = lines_.emplace(columns, two_line_layout).column_heads();
+  set_column_heads(heads);
+  if (layout == TaskLayout::one_line_with_job_list) job_list_.emplace(heads.back().size());
 }
 
 void TaskListProgram::set_up_report_headings() {

@@ -8,6 +8,7 @@
 #include "reports/lists/list_program.h"
 #include "reports/lists/listed_task.h"
 #include "reports/lists/page_job_list.h"
+#include "reports/lists/task_lines.h"
 
 namespace havrel {
 
@@ -15,12 +16,6 @@ enum class TaskLayout { one_line, one_line_with_job_list, two_lines };
 
 /// Two lines for the option "D", otherwise one line and the job list.
 TaskLayout layout_of(std::string_view option);
-
-/// The column heads of a list that has both layouts. Each set ends with its dash line.
-struct LayoutHeads {
-  Lines one_line;
-  Lines two_lines;
-};
 
 /// A list of the tasks along one key path. A report adds its ranges, its groups and its lines.
 class TaskListProgram : public ListProgram {
@@ -49,8 +44,14 @@ class TaskListProgram : public ListProgram {
   /// every other, although only "N" leaves them out.
   std::string including_or_excluding() const { return says_including_ ? "including" : "excluding"; }
 
-  void use_layout(TaskLayout layout, const LayoutHeads& heads);
-  bool two_line_layout() const { return two_line_layout_; }
+  void use_layout(TaskLayout layout, const TaskColumns& columns);
+
+  /// Prints the task as `use_layout` has chosen; `details` fill the columns of that name.
+  template <typename... Details>
+  void print_task_lines(std::string_view description, const Details&... details) {
+    lines_->print(out(), task_, description, details...);
+  }
+
   int jobs_on_page() const { return job_list_ ? job_list_->jobs_on_page() : 0; }
 
   ListedTask& task() { return task_; }
@@ -60,7 +61,7 @@ class TaskListProgram : public ListProgram {
   bool says_including_ = false;
   bool leaves_completed_out_ = false;
   bool leaves_held_out_ = false;
-  bool two_line_layout_ = false;
+  std::optional<TaskLines> lines_;
   std::optional<PageJobList> job_list_;
 };
 
