@@ -3,6 +3,20 @@
 namespace havrel::testing {
 namespace {
 
+/// The printout of groups that take a page each. An empty line sets the groups' pictures apart, and
+/// the first line of each is what stands for "<title>" in the header.
+std::string group_pages(std::string_view header, std::string_view groups) {
+  const std::vector<std::string> around_title = split(printout(header), "<title>\n");
+  std::string text;
+  for (const std::string& group : split(groups, "\n\n")) {
+    if (!text.empty()) text += "<eject>";
+    std::string page = printout(group);
+    page.insert(page.find('\n') + 1, around_title.at(1));
+    text += around_title.at(0) + page;
+  }
+  return text;
+}
+
 class ListLayout : public ListTest {
  protected:
   ListLayout() { put_five_tasks(); }
@@ -128,52 +142,37 @@ TA                                                       Test Agency            
 
 TEST_F(ListLayout, DepartmentListOnTwoLinesDayFirst) {
   agency.options.date_order = DateOrder::day_first;
-  EXPECT_EQ(print(department_list, "D YD      040126"), printout(R"(
+  const std::string_view header = R"(
 <start>|
 17MAR26  14:05                                       DEPARTMENT TASK LIST                                            Page    1|
 TA                                                       Test Agency                                                          |
  |
-                                                    (for ART  Art Studio)|
+<title>|
                                                  (excluding  completed tasks)|
                                               (including tasks through 01-04-26)|
  |
  Client                           Task|
    Job                            Status                Assigned to           Est hrs    Due        In     Complete  Indicator|
  -------------------------------  --------------------  --------------------  -------  --------  --------  --------  ---------|
+)";
+  EXPECT_EQ(print(department_list, "D YD      040126"), group_pages(header, R"(
+                                                    (for ART  Art Studio)|
  ACME  Acme Consolidated Manufac  Layout and finished   |
    0002  Poster                   Work is in progress.  Marguerite Featherst  9999.00  10-03-26  01-03-26  09-03-26           |
  |
  ACME  Acme Consolidated Manufac  Layout and finished   |
    0001  Spring catalogue with o  Work is in progress.  Marguerite Featherst    12.00  16-03-26  02-03-26            << LATE !|
  |
-<eject><start>|
-17MAR26  14:05                                       DEPARTMENT TASK LIST                                            Page    1|
-TA                                                       Test Agency                                                          |
- |
+
                                                      (for CPY  -BLANK-)|
-                                                 (excluding  completed tasks)|
-                                              (including tasks through 01-04-26)|
- |
- Client                           Task|
-   Job                            Status                Assigned to           Est hrs    Due        In     Complete  Indicator|
- -------------------------------  --------------------  --------------------  -------  --------  --------  --------  ---------|
  BOLT                             Copy                  |
    0001                           On hold               Bo Li                    3.00  12-03-26  04-03-26                     |
  |
  ACME  Acme Consolidated Manufac  Copy                  |
    0001  Spring catalogue with o                        Unassigned               0.00  17-03-26                      << TODAY |
  |
-<eject><start>|
-17MAR26  14:05                                       DEPARTMENT TASK LIST                                            Page    1|
-TA                                                       Test Agency                                                          |
- |
+
                                                (for XXX  *** Not in file ***)|
-                                                 (excluding  completed tasks)|
-                                              (including tasks through 01-04-26)|
- |
- Client                           Task|
-   Job                            Status                Assigned to           Est hrs    Due        In     Complete  Indicator|
- -------------------------------  --------------------  --------------------  -------  --------  --------  --------  ---------|
  LOST  *** Not in file ***        ** Not a billing cat  |
    0009  *** Not in Job file ***  *** Not in file ***   * Not in Employee fi     0.00  01-04-26                               |
  |
@@ -182,51 +181,30 @@ TA                                                       Test Agency            
 }
 
 TEST_F(ListLayout, EmployeeListOnOneLine) {
-  EXPECT_EQ(print(employee_list, "SYY    ZZZ123126"), printout(R"(
+  const std::string_view header = R"(
 <start>|
 17MAR26  14:05                                         EMPLOYEE TASK LIST                                               Page    1|
 TA                                                         Test Agency                                                           |
  |
+<title>|
+                                                   (including completed tasks)|
+                                               (including tasks through  12-31-26)|
+ |
+ Task                           Clnt Job  Status              Est hrs  Due       In        Complete  Indicator   Updated Status|
+ ------------------------------ ---- ---- ------------------- -------  --------  --------  --------  ---------   --------------|
+)";
+  EXPECT_EQ(print(employee_list, "SYY    ZZZ123126"), group_pages(header, R"(
                                                       (for 000  Unassigned)|
-                                                   (including completed tasks)|
-                                               (including tasks through  12-31-26)|
- |
- Task                           Clnt Job  Status              Est hrs  Due       In        Complete  Indicator   Updated Status|
- ------------------------------ ---- ---- ------------------- -------  --------  --------  --------  ---------   --------------|
  200 Copy                       ACME-0001                        0.00  03-17-26                      << TODAY    ______________|
-<eject><start>|
-17MAR26  14:05                                         EMPLOYEE TASK LIST                                               Page    1|
-TA                                                         Test Agency                                                           |
- |
+
                                               (for 012  Marguerite Featherstone..)|
-                                                   (including completed tasks)|
-                                               (including tasks through  12-31-26)|
- |
- Task                           Clnt Job  Status              Est hrs  Due       In        Complete  Indicator   Updated Status|
- ------------------------------ ---- ---- ------------------- -------  --------  --------  --------  ---------   --------------|
  100 Layout and finished art..  ACME-0002 WIP Work is in prog 9999.00  03-10-26  03-01-26  03-09-26              ______________|
  100 Layout and finished art..  ACME-0001 WIP Work is in prog   12.00  03-16-26  03-02-26            << LATE !   ______________|
-<eject><start>|
-17MAR26  14:05                                         EMPLOYEE TASK LIST                                               Page    1|
-TA                                                         Test Agency                                                           |
- |
+
                                                         (for 020  Bo Li)|
-                                                   (including completed tasks)|
-                                               (including tasks through  12-31-26)|
- |
- Task                           Clnt Job  Status              Est hrs  Due       In        Complete  Indicator   Updated Status|
- ------------------------------ ---- ---- ------------------- -------  --------  --------  --------  ---------   --------------|
  200 Copy                       BOLT-0001 HLD On hold            3.00  03-12-26  03-04-26                        ______________|
-<eject><start>|
-17MAR26  14:05                                         EMPLOYEE TASK LIST                                               Page    1|
-TA                                                         Test Agency                                                           |
- |
+
                                                (for 777  * Not in Employee file *)|
-                                                   (including completed tasks)|
-                                               (including tasks through  12-31-26)|
- |
- Task                           Clnt Job  Status              Est hrs  Due       In        Complete  Indicator   Updated Status|
- ------------------------------ ---- ---- ------------------- -------  --------  --------  --------  ---------   --------------|
  999 ** Not a billing category  LOST-0009 ZZZ *** Not in file    0.00  04-01-26                                  ______________|
 <end><eject>|
 )"));
@@ -338,38 +316,27 @@ TA                                                       Test Agency            
 }
 
 TEST_F(ListLayout, ClientList) {
-  EXPECT_EQ(print(client_list, "SYY    ZZZZ"), printout(R"(
+  const std::string_view header = R"(
 <start>|
 17MAR26  14:05                                           CLIENT TASK LIST                                                 Page    1|
 TA                                                          Test Agency                                                            |
  |
-                                           (for ACME  Acme Consolidated Manufacturing.)|
+<title>|
                                                     (including completed tasks)|
  |
  Task                 Job                             Dept Employee        Status           Due       In        Complete  Indicator|
  -------------------- ------------------------------- ---- --------------- ---------------  --------  --------  --------  ---------|
+)";
+  EXPECT_EQ(print(client_list, "SYY    ZZZZ"), group_pages(header, R"(
+                                           (for ACME  Acme Consolidated Manufacturing.)|
  Layout and finished  0001 Spring catalogue with orde  ART Marguerite Feat Work is in prog  03-16-26  03-02-26            << LATE !|
  Copy                 0001 Spring catalogue with orde  CPY Unassigned                       03-17-26                      << TODAY |
  Layout and finished  0002 Poster                      ART Marguerite Feat Work is in prog  03-10-26  03-01-26  03-09-26           |
-<eject><start>|
-17MAR26  14:05                                           CLIENT TASK LIST                                                 Page    1|
-TA                                                          Test Agency                                                            |
- |
+
                                                         (for BOLT  -BLANK-)|
-                                                    (including completed tasks)|
- |
- Task                 Job                             Dept Employee        Status           Due       In        Complete  Indicator|
- -------------------- ------------------------------- ---- --------------- ---------------  --------  --------  --------  ---------|
  Copy                 0001                             CPY Bo Li           On hold          03-12-26  03-04-26                     |
-<eject><start>|
-17MAR26  14:05                                           CLIENT TASK LIST                                                 Page    1|
-TA                                                          Test Agency                                                            |
- |
+
                                                   (for LOST  *** Not in file ***)|
-                                                    (including completed tasks)|
- |
- Task                 Job                             Dept Employee        Status           Due       In        Complete  Indicator|
- -------------------- ------------------------------- ---- --------------- ---------------  --------  --------  --------  ---------|
  ** Not a billing cat 0009 *** Not in Job file ***     XXX * Not in Employ *** Not in file  04-01-26                               |
 <end><eject>|
 )"));
