@@ -14,7 +14,7 @@ struct Range {
   std::string thru;
 
   bool holds(std::string_view code) const { return code >= from && code <= thru; }
-  bool is_all() const { return thru == all_marker; }
+  bool is_all() const { return thru.find(all_marker) != std::string::npos; }
 };
 
 /// The range in a selection. A blank thru takes the value of a from that is not blank.

@@ -105,6 +105,7 @@ TEST_F(ListSelection, OfTheDueReport) {
                      {"SYYL123199020         ", "H", "Empls. 020-020"},
                      {"SYYL123199            ", ""},
                      {"SYYL123199   ZZZCPY   ", "HT", "Depts. CPY-CPY"},
+                     {"SYYL123199   ZZZ   \xFF\xFF\xFF", "CHOTL", "(all  Departments)"},
                      {"SYYL         ZZZ      ", ""}});
 }
 
