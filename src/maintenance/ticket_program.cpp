@@ -78,7 +78,8 @@ HookAnswer TicketProgram::check_ticket_field(int field) {
 
 void TicketProgram::take_executive_from_job() {
   fill_in(executive_field, jobs_[job_record::account_executive]);
-  protect_if(!is_blank(form().value(executive_field)), executive_field, EntryType::number);
+  // Keyed as text: employee codes may hold letters, and a code of digits is still zero filled.
+  protect_if(!is_blank(form().value(executive_field)), executive_field, EntryType::text);
 }
 
 void TicketProgram::take_budget_due_from_estimate() {

@@ -216,6 +216,21 @@ TEST_F(TicketEntry, TheJobsExecutiveIsTakenEvenIfNotOnFile) {
   EXPECT_EQ(stored(ticket::department_note(7).flag), "N");
 }
 
+TEST_F(TicketEntry, AJobWithoutAnExecutiveTakesAnyEmployeeCodeThatIsOnFile) {
+  for (const auto& [keyed, code, name] : std::vector<std::array<std::string, 3>>{
+           {"AMF", "AMF", "Anita Finch"},
+           {"7", "007", "Jane Bell"},
+       }) {
+    run("<F1>acme<Enter>2<Enter>4<Enter>1<Enter><Enter>Pat<Enter>" + keyed + "<Enter>");
+    EXPECT_EQ(screen.row(12), "     Acct. Exec.       " + code + "  " + name) << keyed;
+    EXPECT_EQ(screen.take_beeps(), 0) << keyed;
+    press("<F9>");
+    EXPECT_EQ(stored(ticket::account_executive), code);
+    EXPECT_EQ(stored(ticket::accepted_by), name);
+    agency.remove(ticket::file, "ACME0002");
+  }
+}
+
 TEST_F(TicketEntry, WhatTheEstimateSuppliesIsTakenAndCannotBeKeyed) {
   struct Case {
     bool installed;
