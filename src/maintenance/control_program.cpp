@@ -34,6 +34,7 @@ FormDefinition control_form() {
       " │                                     │      #9    ___                       │",
       " │                                     │      #10   ___                       │",
       " └─────────────────────────────────────┴──────────────────────────────────────┘",
+      " ",
   });
   form.fields = {
       {.record_field = initial_status, .row = 4, .column = 28, .upper_case = true},
