@@ -50,6 +50,7 @@ TEST_F(TaskEntry, RefusesCodesThatAreNotOnFile) {
     int row;
     std::string wrong, text, right;
   };
+  agency.put(employee_record::file, "000Somebody on file");
   run("<F1>");
   for (const Case& field :
        std::vector<Case>{{4, "NOPE", "*** Not in file ***", "ACME<Enter>"},
@@ -74,12 +75,33 @@ TEST_F(TaskEntry, CutsTheNamesItHoldsAndReadsTheOthersWhole) {
     for (int number = 1; number <= 501; ++number) {
       agency.put(billing_category_record::file, code(number) + "Twenty letters long, more");
     }
+    for (int number = 1; number <= 201; ++number) {
+      agency.put(employee_record::file, code(number) + "Twenty letters long, more");
+    }
   });
   run("<F1>ACME<Enter>1<Enter>500<Enter>");
   EXPECT_TRUE(screen.has_shown("*** Reading Billing Categories/Employees ***"));
   EXPECT_EQ(screen.row(7), "    Task         500      Twenty letters long,");
-  press("<Up>501<Enter>");
+  press("<Up>501<Enter><Enter><Enter>art<Enter>");
   EXPECT_EQ(screen.row(7), "    Task         501      Twenty letters long, more");
+
+  // The table holds the employees 001 to 200; JD and MX sort after them.
+  press("200<Enter>");
+  EXPECT_EQ(screen.row(12), "    Employee     200      Twenty letters long,");
+  press("<Up>201<Enter>");
+  EXPECT_EQ(screen.row(12), "    Employee     201      Twenty letters long, more");
+  press("<Up>jd<Enter>");
+  EXPECT_EQ(screen.row(12), "    Employee     JD       Jane Doe");
+  EXPECT_EQ(screen.cursor(), (Position{13, 18}));
+}
+
+TEST_F(TaskEntry, LeavesTheStatusBlankWhereTheControlRecordHoldsNone) {
+  agency.put(control_record::file, {{control_record::initial_status, std::string(3, '\0')},
+                                    {control_record::record_key, "X"}});
+  run("<F1>ACME<Enter>1<Enter>");
+  add("10");
+  EXPECT_EQ(screen.cursor(), (Position{16, 18}));
+  EXPECT_THAT(stored(), IsEmpty());
 }
 
 TEST_F(TaskEntry, OffersOnlyTheJobsOfTheClient) {

@@ -9,13 +9,15 @@ TEST_F(TaskWindows, MoveWithinTheJobAndSoundAtItsEnds) {
   put_job("ACME", 1);
   put_job("BOLT", 3);
   put_job("COLA", 1);
+  // Neither blinking nor a bright background: yellow on blue.
+  agency.options.highlight = {14 + 16, 1 + 8};
   run("<F4>BOLT<F9><Up>");
   EXPECT_EQ(screen.take_beeps(), 1);
   EXPECT_EQ(window(), "    001 002");
   EXPECT_EQ(group_count(), "    3 Group records");
   EXPECT_EQ(screen.row(22), blanks(22) + "<Alt-F3>=delete all     <F10>=window");
   for (const int column : {4, 78}) {
-    EXPECT_EQ((screen.grid()[{19, column}].attribute), agency.options.highlight.attribute());
+    EXPECT_EQ((screen.grid()[{19, column}].attribute), (Colours{14, 1}.attribute()));
   }
 
   for (const char* keys :
