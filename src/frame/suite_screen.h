@@ -16,7 +16,6 @@ class SuiteScreen : public Console {
   SuiteScreen(Terminal& terminal, Clock& clock, std::function<void()> before_wait,
               const SuiteOptions& options, const std::string& screen_title);
 
-  void set_window_colour() { set_colours(options_.window); }
   void set_normal_colour() { set_colours(options_.normal); }
   void set_highlight_colour() { set_colours(options_.highlight); }
   void set_prompt_colour() { set_colours(options_.prompt); }
