@@ -8,11 +8,6 @@
 namespace havrel {
 namespace {
 
-/// The suite counts positions from 1.
-constexpr Field at(std::size_t position, std::size_t width = 1) {
-  return {.offset = position - 1, .width = width};
-}
-
 constexpr Field multi_user = at(1);
 constexpr Field station_code = at(2, 3);
 constexpr Field header_colours = at(62, 2);

@@ -42,6 +42,12 @@ struct Field {
   friend constexpr bool operator==(const Field&, const Field&) = default;
 };
 
+/// The field of `width` bytes at `position`, for the texts of fixed positions that the suite
+/// hands from program to program, which count from 1.
+constexpr Field at(std::size_t position, std::size_t width = 1) {
+  return {.offset = position - 1, .width = width};
+}
+
 constexpr Field reserved_field(std::size_t offset, std::size_t width) {
   return {"", offset, width, FieldKind::reserved};
 }

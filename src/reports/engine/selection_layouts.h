@@ -10,11 +10,7 @@
 /// a job number run together, and dates are month, day, year.
 namespace havrel {
 
-/// Positions in a selection count from 1.
-constexpr Field at(std::size_t position, std::size_t width = 1) {
-  return {.offset = position - 1, .width = width};
-}
-
+/// Month, day and year, two digits each, from `position` on.
 constexpr DateFields date_at(std::size_t position) {
   return {at(position, 2), at(position + 2, 2), at(position + 4, 2)};
 }
