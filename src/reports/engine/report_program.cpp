@@ -1,11 +1,9 @@
 #include "reports/engine/report_program.h"
 
+#include "frame/suite_programs.h"
+
 namespace havrel {
 namespace {
-
-constexpr const char* options_program = "KVBROPTS";
-constexpr const char* display_program = "KVBDISPL";
-constexpr const char* menu_program = "PRQMENU";
 
 constexpr Key suspend_key = function_key(10);
 
@@ -44,7 +42,7 @@ std::string ReportProgram::shut_down_after_error() {
     case 2:
       out_.drop();
       close_report_files();
-      return menu_program;
+      return std::string(menu_program);
     default:
       frame_.screen.print("*** CANNOT RECOVER FROM ERRORS.  RETURNING TO DOS. ***");
       frame_.screen.refresh();
@@ -98,14 +96,14 @@ void ReportProgram::close_report_files() {
 
 std::string ReportProgram::choose_next_program() {
   HandoverBlock& handover = frame_.handover;
-  if (state_.terminated_by_operator) return options_program;
+  if (state_.terminated_by_operator) return std::string(options_program);
   if (default_selection_ && !state_.screen_output) {
     handover.report_selection.clear();
     handover.report_selection_extra.clear();
     return handover.caller_program;
   }
   handover.next_program = options_program;
-  return state_.screen_output ? display_program : options_program;
+  return std::string(state_.screen_output ? display_program : options_program);
 }
 
 void ReportProgram::show_working_on() {

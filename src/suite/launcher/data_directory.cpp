@@ -1,5 +1,6 @@
 #include "suite/launcher/data_directory.h"
 
+#include "frame/suite_programs.h"
 #include "masterfiles/data_files.h"
 #include "runtime/data_schema.h"
 #include "suite/launcher/text_files.h"
@@ -66,7 +67,7 @@ HandoverBlock DataDirectory::first_handover(const std::string& station_code) con
 
   HandoverBlock block;
   block.start_state = "1";
-  block.caller_program = "PRQMENU";
+  block.caller_program = menu_program;
   block.data_path = data_path_;
   block.suite_options = encode_suite_options(settings.options);
   block.control_texts = control_texts_in(files);

@@ -4,13 +4,13 @@
 #include <optional>
 #include <utility>
 
+#include "frame/suite_programs.h"
 #include "runtime/text.h"
 #include "suite/menu/menu_entries.h"
 
 namespace havrel {
 namespace {
 
-constexpr std::string_view own_name = "PRQMENU";
 constexpr std::string_view last_choice_item = "menu_choice";
 constexpr int entry_count = static_cast<int>(menu_entries.size());
 constexpr std::size_t name_width = 29;
@@ -77,7 +77,7 @@ std::string MenuProgram::run() {
 
 std::string MenuProgram::shut_down_after_error() {
   // A program that cannot be started is no reason to lose the menu.
-  return std::string(std::exchange(has_chosen_, false) ? own_name : "");
+  return std::string(std::exchange(has_chosen_, false) ? menu_program : "");
 }
 
 bool MenuProgram::choose_entry() {
@@ -120,11 +120,12 @@ std::string MenuProgram::hand_over_to_choice() {
   HandoverBlock& handover = frame_.handover;
   handover.set_suite_item(last_choice_item, std::string{letter_of(current_)});
   handover.program_name = entry.program;
-  handover.caller_program = own_name;
-  handover.next_program = own_name;
+  handover.caller_program = menu_program;
+  handover.next_program = menu_program;
   handover.report_selection.clear();
   handover.special_mode = entry.start_mode == StartMode::print_after_entry ? "special" : "";
-  return entry.start_mode == StartMode::through_options ? "KVBROPTS" : handover.program_name;
+  return entry.start_mode == StartMode::through_options ? std::string(options_program)
+                                                        : handover.program_name;
 }
 
 }  // namespace havrel

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "forms/field_entry.h"
+#include "frame/suite_programs.h"
 #include "runtime/text.h"
 #include "suite/options/options_form.h"
 #include "suite/options/purge_question.h"
@@ -19,7 +20,7 @@ class OptionsEntry final : private FieldHooks {
       : links_(layout.links),
         form_(layout.definition, frame.options.date_order, frame.today),
         display_(frame.screen, form_, *this),
-        help_(frame, "KVBROPTS", form_, *this),
+        help_(frame, std::string(options_program), form_, *this),
         entry_(frame, form_, display_, help_, *this) {
     form_.bind(selection);
   }
