@@ -11,6 +11,7 @@
 
 namespace havrel {
 
+/// The prompt under a record while its fields are keyed.
 inline constexpr std::string_view entry_key_line =
     "<F9>=Completed   <F10>=Duplicate   <Esc>=Exit   <?>=Help   <PgUp>/<PgDn>";
 

@@ -33,6 +33,7 @@ struct Cell {
   friend bool operator==(Cell, Cell) = default;
 };
 
+/// The cells of a screen, row by row. A cell is reached only at a position that it `contains`.
 class CellGrid {
  public:
   explicit CellGrid(Size size = standard_screen, Cell fill = {})

@@ -4,6 +4,7 @@
 
 namespace havrel {
 
+/// A moment by the local calendar and the clock on the wall.
 struct LocalTime {
   int year = 0;   ///< All four digits.
   int month = 0;  ///< 1 to 12.
@@ -12,6 +13,7 @@ struct LocalTime {
   int minute = 0;
 };
 
+/// Where the programs learn the time: the system, or in a test a clock that it sets.
 class Clock {
  public:
   virtual ~Clock() = default;
