@@ -33,6 +33,7 @@ class Frame {
   std::string report_file_path() const;
 
  private:
+  /// Comes first, because the members below note here how reading the hand-over block failed.
   std::optional<ProgramError> start_error_;
 
  public:
