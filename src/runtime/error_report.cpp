@@ -7,6 +7,7 @@
 
 #include "platform/code_page.h"
 #include "runtime/decoration.h"
+#include "runtime/popup_window.h"
 #include "runtime/text.h"
 
 namespace havrel {
@@ -39,20 +40,17 @@ Key show_error(Console& console, const ProgramError& error, std::string_view sta
   if (!lines.back().empty()) lines.emplace_back();
   lines.emplace_back(request);
 
-  const Screen::State under = console.rtm_save_screen();
   const int height = static_cast<int>(lines.size()) + 2;
-  const Rectangle window{std::max(3, (standard_screen.rows - height) / 2 + 1), 6, text_width + 4,
-                         height};
-  rtm_draw_window_frame(console, report_colours, window);
-  int row = window.top;
-  for (const std::string& line : lines) console.print_at({++row, window.left + 2}, line);
-  console.show_cursor(false);
+  PopupWindow window(
+      console, report_colours,
+      {std::max(3, (standard_screen.rows - height) / 2 + 1), 6, text_width + 4, height});
+  window.clear("", "");
+  int line = 0;
+  for (const std::string& text : lines) window.print(line++, text);
 
   // Keys typed ahead were meant for the work that failed, and must not dismiss its report unseen.
   console.flush_keyboard();
-  const Key answer = console.wait_any_key();
-  console.rtm_restore_screen(under);
-  return answer;
+  return console.wait_any_key();
 }
 
 }  // namespace

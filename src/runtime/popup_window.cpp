@@ -23,6 +23,7 @@ PopupWindow::PopupWindow(Screen& screen, Colours colours, Rectangle area)
 
 void PopupWindow::clear(std::string_view title, std::string_view keys) {
   const auto label_edge = [&](int row, std::string_view text) {
+    if (text.empty()) return;
     const std::string label = ' ' + std::string(text) + ' ';
     screen_.print_at({row, area_.left + (area_.width - static_cast<int>(label.size())) / 2}, label);
   };

@@ -17,7 +17,8 @@ class PopupWindow {
   /// How many lines of text it holds.
   int lines() const { return area_.height - 2; }
 
-  /// Blanks the window, and writes `title` into its upper edge and `keys` into its lower.
+  /// Blanks the window, and writes `title` into its upper edge and `keys` into its lower; an empty
+  /// one leaves its edge whole.
   void clear(std::string_view title, std::string_view keys);
 
   /// Lines and columns of the text count from 0. What does not fit is cut off.
