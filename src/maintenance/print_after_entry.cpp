@@ -1,6 +1,7 @@
 #include "maintenance/print_after_entry.h"
 
 #include "frame/suite_options.h"
+#include "frame/suite_programs.h"
 #include "runtime/text.h"
 
 namespace havrel {
@@ -23,7 +24,7 @@ std::optional<std::string> PrintAfterEntry::start_ticket_printing() {
   handover_.report_selection = std::string(all_marker) + print_range_low_ + print_range_high_;
   // Has ticket printing offer to delete each ticket that it has printed.
   handover_.special_mode = "special2";
-  return "KVBROPTS";
+  return std::string(options_program);
 }
 
 }  // namespace havrel
