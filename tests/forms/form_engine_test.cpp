@@ -105,6 +105,23 @@ TEST_F(FormEngine, TakesARecordAcrossPagesWithDefaultsStampsAndEvents) {
   EXPECT_EQ(screen.row(20), "before after added");
 }
 
+TEST_F(FormEngine, StartsAddingFromEveryKeyThatStandsForIt) {
+  start<TrialProgram>();
+  int code = 0;
+  for (const char* key : {"0", "<Ins>", "a", "A", "<Enter>"}) {
+    press(key + ("K" + std::to_string(++code)) + "<F9><Esc>");
+  }
+  EXPECT_THAT(stored(), ElementsAre(StartsWith("K1"), StartsWith("K2"), StartsWith("K3"),
+                                    StartsWith("K4"), StartsWith("K5")));
+}
+
+TEST_F(FormEngine, KeepsOneHintWhenHintsAreOff) {
+  agency.options.hints_off = true;
+  start<TrialProgram>();
+  press("<Pause><Pause><Pause>");
+  EXPECT_EQ(screen.row(25), "Press <Enter> to ADD a new record to this file.");
+}
+
 TEST_F(FormEngine, RefusesThePartThatCompletesAWrongDateInEitherOrder) {
   const std::tuple<DateOrder, const char*, int, const char*> cases[] = {
       {DateOrder::month_first, "4<Enter>31<Enter>", 4, "30<F9>"},
