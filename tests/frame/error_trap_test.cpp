@@ -77,5 +77,18 @@ TEST_F(ErrorTrap, RepeatsAFailingShutdownUntilEscape) {
   EXPECT_EQ(station.exit_status(), 1);
 }
 
+TEST_F(ErrorTrap, GoesOnClosingAtAnyKeyButEscape) {
+  station.process.missing_programs = {"PRQMENU"};
+  start<ReadingProgram>();
+  press("x");
+  press("x");
+  EXPECT_THAT(screen.text(), HasSubstr("Press <Esc> to end at once"));
+  EXPECT_FALSE(station.ended());
+
+  station.process.missing_programs.clear();
+  press("<Enter>");
+  EXPECT_EQ(station.next_program(), "PRQMENU");
+}
+
 }  // namespace
 }  // namespace havrel::testing
