@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/key_decoder.h"
 #include "platform/painter.h"
@@ -40,7 +41,10 @@ class SystemTerminal final : public Terminal {
  public:
   SystemTerminal() { tty(); }
   SystemTerminal(const SystemTerminal&) = delete;
-  ~SystemTerminal() override { tty().write(farewell_); }
+  ~SystemTerminal() override {
+    tty().write(farewell_);
+    if (!last_line_.empty()) tty().write(last_line_ + "\r\n");
+  }
 
   Size size() override { return tty().size().value_or(terminfo_.usual_size()); }
 
@@ -73,6 +77,8 @@ class SystemTerminal final : public Terminal {
     setenv(hand_over_variable, (hand_over_prefix() + unread_).c_str(), 1);
     tty_.reset();
   }
+
+  void leave_line(std::string line) override { last_line_ = std::move(line); }
 
  private:
   Tty& tty() {
@@ -110,6 +116,7 @@ class SystemTerminal final : public Terminal {
   Painter painter_{terminfo_};
   Picture picture_{CellGrid(), std::nullopt};
   std::string unread_;
+  std::string last_line_;
   std::optional<Tty> tty_;
 };
 

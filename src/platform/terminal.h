@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/cell_grid.h"
 #include "platform/key.h"
@@ -28,6 +29,10 @@ class Terminal {
 
   /// Gets ready for another program to replace this one. Any further call takes the terminal back.
   virtual void hand_over() = 0;
+
+  /// A line that stays on the terminal once the program has put it back as it was: the last words
+  /// of a program that ends without starting another.
+  virtual void leave_line(std::string line) = 0;
 };
 
 /// The terminal on standard input and output; it is put back as it was on every way out.

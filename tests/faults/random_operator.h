@@ -28,6 +28,7 @@ class RandomOperator final : public Terminal {
   std::optional<Key> read_key(std::optional<std::chrono::milliseconds> patience) override;
   void beep() override {}
   void hand_over() override {}
+  void leave_line(std::string /*line*/) override {}
 
  private:
   void think_of_keys();

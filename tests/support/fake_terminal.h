@@ -58,6 +58,10 @@ class FakeTerminal final : public Terminal {
   std::optional<Key> read_key(std::optional<std::chrono::milliseconds> patience) override;
   void beep() override { ++beeps_; }
   void hand_over() override {}
+  void leave_line(std::string line) override { left_line_ = std::move(line); }
+
+  /// What the program left on the terminal for after its end.
+  const std::string& left_line() const { return left_line_; }
 
  private:
   Size size_ = standard_screen;
@@ -68,6 +72,7 @@ class FakeTerminal final : public Terminal {
   std::deque<Key> keys_typed_ahead_;
   std::vector<std::pair<std::string, std::function<void()>>> watches_;
   int beeps_ = 0;
+  std::string left_line_;
 };
 
 }  // namespace havrel::testing

@@ -104,6 +104,15 @@ TEST(RealTerminal, HandsThePictureAndKeysTypedAheadToTheNextProgram) {
   EXPECT_TRUE(terminal.is_put_back());
 }
 
+TEST(RealTerminal, KeepsTheLineLeftForAfterTheProgram) {
+  PseudoTerminal terminal(probe);
+  wait_for_picture(terminal, "end");
+  terminal.type("l");
+  EXPECT_EQ(terminal.wait_for_exit(), 1);
+  EXPECT_EQ(terminal.row(1), std::string(PseudoTerminal::shell_prompt) + "last words");
+  EXPECT_FALSE(terminal.shows("row 1"));
+}
+
 TEST(RealTerminal, IsPutBackWhenASignalEndsTheProgram) {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     PseudoTerminal terminal(probe);

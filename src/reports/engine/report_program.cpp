@@ -43,10 +43,15 @@ std::string ReportProgram::shut_down_after_error() {
       out_.drop();
       close_report_files();
       return std::string(menu_program);
-    default:
-      frame_.screen.print("*** CANNOT RECOVER FROM ERRORS.  RETURNING TO DOS. ***");
+    default: {
+      constexpr std::string_view last_words =
+          "*** CANNOT RECOVER FROM ERRORS.  RETURNING TO DOS. ***";
+      frame_.screen.print(last_words);
       frame_.screen.refresh();
+      // The screen is put back as the program ends, and the operator must still learn why.
+      frame_.machine.terminal.leave_line(std::string(last_words));
       return "";
+    }
   }
 }
 

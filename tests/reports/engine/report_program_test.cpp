@@ -282,6 +282,7 @@ TEST_F(ReportEngine, LeavesInThreeStagesWhenErrorsKeepComing) {
   run("ZZZ");
   press("   ");
   EXPECT_THAT(screen.text(), HasSubstr("*** CANNOT RECOVER FROM ERRORS.  RETURNING TO DOS. ***"));
+  EXPECT_EQ(screen.left_line(), "*** CANNOT RECOVER FROM ERRORS.  RETURNING TO DOS. ***");
   EXPECT_EQ(station.next_program(), "");
   EXPECT_EQ(station.exit_status(), EXIT_FAILURE);
 }

@@ -1,5 +1,5 @@
 // Shows a known picture on the real terminal, and lists the keys it gets. "x" starts it afresh as
-// one program starts the next, and "q" ends it.
+// one program starts the next, "q" ends it, and "l" ends it with a line left on the terminal.
 
 #include <unistd.h>
 
@@ -42,6 +42,10 @@ int run(const char* self, const std::string& title) {
     terminal->show(picture(size, title, keys), Position{5, 10});
     const Key key = terminal->read_key(std::nullopt).value();
     if (key == Key{'q'}) return 0;
+    if (key == Key{'l'}) {
+      terminal->leave_line("last words");
+      return 1;
+    }
     if (key == Key{'x'}) {
       terminal->hand_over();
       execl(self, self, (title + '+').c_str(), nullptr);
