@@ -94,11 +94,8 @@ void ReportOutput::attempt(const std::function<void()>& operation) {
 
 bool ReportOutput::operator_wants_retry() {
   SuiteScreen& screen = frame_.screen;
-  // What was typed while the printer stalled is meant for the report, not for this question.
-  const std::deque<Key> typed_meanwhile = screen.flush_keyboard();
   if (screen.prompt_enter_or_escape(frame_.handover.printer_error_text) == escape_key) return false;
   show_print_prompt(screen);
-  screen.put_back(typed_meanwhile);
   screen.refresh();
   return true;
 }

@@ -61,10 +61,10 @@ void ReportProgram::run_report_loop() {
   main_file_ = files.front();
   for (DataFile* file : files) file->open();
   out_.open_report_output(state_.screen_output);
-  // The prompt empties the keyboard, so it comes before anything that can stall the printer.
-  show_print_prompt(frame_.screen);
   set_up_report_headings();
   if (traits_.first_page_before_reading) print_page_header();
+  // The prompt empties the keyboard: keys count from the moment it says which ones work.
+  show_print_prompt(frame_.screen);
   show_working_on();
   print_records();
   print_report_end();

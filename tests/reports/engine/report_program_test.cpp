@@ -204,20 +204,28 @@ TEST_F(ReportEngine, OpeningAndClosingThePrinterAreTriedAgainToo) {
   EXPECT_EQ(outputs.printout, whole_report);
 }
 
-TEST_F(ReportEngine, AnEscapeTypedWhileThePrinterStallsEndsTheReportNotTheQuestion) {
-  outputs.printer_is_device = true;
-  bool stalled = false;
-  outputs.before_write = [&](std::string_view) {
-    if (std::exchange(stalled, true)) return;
-    screen.type_ahead("<Esc>");
-    throw ProgramError(ErrorNumber::device_timeout);
-  };
-  run("ZZZ");
-  EXPECT_THAT(screen.row(25), HasSubstr(printer_message));
-  press("<Enter>");
-  EXPECT_EQ(outputs.printout,
-            "<start>\r\n*****  PRINTING TERMINATED BY THE OPERATOR *****     0 RECORDS PRINTED.\r\n"
-            "<end><eject>\r\n");
+TEST_F(ReportEngine, AnEscapeTypedBeforeThePromptOrWhileThePrinterStallsIsDropped) {
+  const struct {
+    std::string line;
+    bool stalls;
+  } cases[] = {{"<start>", false}, {"<start>", true}, {"BBB", true}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.line + (each.stalls ? " stalling" : ""));
+    outputs.printer_is_device = true;
+    bool stalled = false;
+    outputs.before_write = [&](std::string_view line) {
+      if (!line.starts_with(each.line) || std::exchange(stalled, true)) return;
+      screen.type_ahead("<Esc>");
+      if (each.stalls) throw ProgramError(ErrorNumber::device_timeout);
+    };
+    run("ZZZ");
+    if (each.stalls) {
+      EXPECT_THAT(screen.row(25), HasSubstr(printer_message));
+      press("<Enter>");
+    }
+    EXPECT_EQ(outputs.printout, whole_report_on_device);
+    EXPECT_EQ(station.next_program(), "CALLER");
+  }
 }
 
 TEST_F(ReportEngine, AFullDiskIsReportedOnceAndNoReportIsShown) {
