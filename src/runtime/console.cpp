@@ -62,14 +62,10 @@ bool Console::poll_escape() {
   return true;
 }
 
-std::deque<Key> Console::flush_keyboard() {
+void Console::flush_keyboard() {
   before_wait_();
   collect_typed_keys();
-  return std::exchange(typed_keys_, {});
-}
-
-void Console::put_back(const std::deque<Key>& keys) {
-  typed_keys_.insert(typed_keys_.begin(), keys.begin(), keys.end());
+  typed_keys_.clear();
 }
 
 std::optional<Key> Console::next_key(std::optional<std::chrono::milliseconds> patience) {

@@ -43,9 +43,8 @@ class Console : public Screen {
   /// keys typed ahead stay.
   bool poll_escape();
 
-  /// Empties the keyboard, and returns what was in it for `put_back`.
-  std::deque<Key> flush_keyboard();
-  void put_back(const std::deque<Key>& keys);
+  /// Empties the keyboard.
+  void flush_keyboard();
 
  private:
   std::optional<Key> next_key(std::optional<std::chrono::milliseconds> patience);

@@ -45,15 +45,6 @@ TEST_F(Consoles, GoToTheTerminalOnlyNowAndThenWhilePolling) {
   EXPECT_EQ(releases, 10);
 }
 
-TEST_F(Consoles, PutFlushedKeysBackInTheirOrder) {
-  terminal.type_ahead("ab");
-  const std::deque<Key> flushed = console.flush_keyboard();
-  terminal.type("<Pause>c");
-  EXPECT_EQ(console.wait_key_for(1s), std::nullopt);
-  console.put_back(flushed);
-  for (const char expected : {'a', 'b', 'c'}) EXPECT_EQ(console.wait_any_key(), Key{expected});
-}
-
 TEST_F(Consoles, ScrollOnlyTheAreaAskedFor) {
   for (const int row : {1, 2, 3}) console.print_at({row, 1}, std::string(4, "abc"[row - 1]));
   console.scroll({1, 2, 2, 2}, Screen::Scroll::up);
