@@ -9,11 +9,15 @@
 namespace havrel {
 namespace {
 
-std::optional<std::string> number_with_decimals(std::string_view text, int decimals) {
+/// Negative decimals let the digits typed after the point count, as long as they leave room for
+/// one before it and the point; more than that are held to the usual number.
+std::optional<std::string> number_with_decimals(std::string_view text, int decimals,
+                                                std::size_t width) {
   const std::size_t point = std::min(text.find('.'), text.size());
   const std::string whole(text.substr(0, point));
   std::string fraction(text.substr(std::min(point + 1, text.size())));
-  const auto most = static_cast<std::size_t>(std::abs(decimals));
+  auto most = static_cast<std::size_t>(std::abs(decimals));
+  if (decimals < 0 && fraction.size() + 1 < width) most = std::max(most, fraction.size());
 
   if (!is_all_digits(whole + fraction) || fraction.size() > most) return std::nullopt;
   if (decimals == 0 && point < text.size()) return std::nullopt;
@@ -47,7 +51,7 @@ std::optional<std::string> rtm_check_field_value(const FormField& field, EntryTy
   const bool is_text = effective_type == EntryType::text;
   const std::optional<std::string> value =
       is_text ? std::string(trim_trailing_blanks(edit_text))
-              : number_with_decimals(trim_blanks(edit_text), field.decimals);
+              : number_with_decimals(trim_blanks(edit_text), field.decimals, width);
   if (!value || value->size() > width) return std::nullopt;
 
   if (field.zero_fill && (!is_text || is_all_digits(*value))) {

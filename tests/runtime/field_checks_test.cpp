@@ -33,6 +33,8 @@ TEST(FieldChecks, ANumberIsDigitsAlignedAsItsFlagsSay) {
   expect_stored(field, {{"12", "  12"}, {"1.5", " 1.5"}, {".", "refused"}, {"1..", "refused"}});
   field.zero_fill = true;
   expect_stored(field, {{"12", "0012"}});
+  field = {.record_field = {"value", 0, 8}, .entry_type = EntryType::number, .decimals = -2};
+  expect_stored(field, {{"1.2345", "1.2345  "}, {"1.234567", "1.234567"}, {".1234567", "refused"}});
 }
 
 TEST(FieldChecks, BoundsCompareAsTextsOrAsNumbers) {
