@@ -139,6 +139,15 @@ TEST_F(FormEngine, RefusesThePartThatCompletesAWrongDateInEitherOrder) {
   }
 }
 
+TEST_F(FormEngine, DuplicatesOnlyFromARecordEnteredToTheEnd) {
+  start<TrialProgram>();
+  press("<F1><F10>");
+  EXPECT_EQ(screen.text_at({5, 1}, 4), "    ");
+  press("<Up>ab<F9>cd<Enter><Esc><F1><F10>");
+  EXPECT_EQ(screen.text_at({5, 1}, 4), "AB  ");
+  EXPECT_THAT(stored(), ElementsAre(StartsWith("AB  ")));
+}
+
 TEST_F(FormEngine, LetsTheProgramRefuseAValueOrAPageChange) {
   start<TrialProgram>();
   for (const auto& [keys, beeps] : {std::pair{"<F1>LOUD<F9>", 1},
