@@ -59,6 +59,15 @@ HookAnswer TicketProgram::note_for_printing() {
   return hook_accept;
 }
 
+HookAnswer TicketProgram::prepare_search_entry() {
+  // What the ticket before took from its job, its estimate or a flag can still be searched for.
+  const FormDefinition defined = ticket_form();
+  for (int field = 1; field <= form().field_count(); ++field) {
+    form()[field].entry_type = defined.fields[field - 1].entry_type;
+  }
+  return hook_accept;
+}
+
 LookupFile TicketProgram::select_lookup_file(int field) {
   if (field == client_field) return {&client_record::file};
   if (field == job_field) return {&job_record::file, std::string(form().value(client_field))};

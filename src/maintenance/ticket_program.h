@@ -24,6 +24,7 @@ class TicketProgram final : public EntryProgram {
   HookAnswer check_record_before_rewrite(WritePhase /*phase*/) override {
     return note_for_printing();
   }
+  HookAnswer prepare_search_entry() override;
   LookupFile select_lookup_file(int field) override;
   void show_field_lookups(int field) override { show_ticket_field_lookups(field); }
 

@@ -266,6 +266,22 @@ TEST_F(TicketEntry, AnotherJobOpensTheFieldsAgainAndKeepsTheirValues) {
   EXPECT_THAT(rows_keyed(), ElementsAre(8, 8, 8, 10, 12, 14, 16));
 }
 
+TEST_F(TicketEntry, LetsEveryFieldBeSearchedForAfterATicketHasClosedSome) {
+  put_ticket("BOLT0009");
+  put_estimate("   12500.75", {"05", "09", "27"});
+  run(std::string(add_acme_1) + "Pat<F9><Esc><F4><Enter><Enter>");
+  EXPECT_EQ(screen.cursor(), (Position{8, 24}));
+  press("<Enter><Enter><Enter><Enter>");
+  EXPECT_EQ(screen.cursor(), (Position{12, 24}));
+  press("<Enter><Enter>");
+  EXPECT_EQ(screen.cursor(), (Position{16, 24}));
+  press("<PgDn><PgDn><PgDn><Enter>");
+  EXPECT_EQ(screen.cursor(), (Position{4, 24}));
+
+  press("<Esc><F4><Enter><Enter>6<F9>");
+  EXPECT_THAT(screen.row(4), HasSubstr("BOLT"));
+}
+
 TEST_F(TicketEntry, AChangeTakesTheJobsAndTheEstimatesValuesAnew) {
   put_ticket("ACME0001");
   put_estimate("   12500.75", {"05", "09", "27"});
