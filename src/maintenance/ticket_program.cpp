@@ -61,10 +61,7 @@ HookAnswer TicketProgram::note_for_printing() {
 
 HookAnswer TicketProgram::prepare_search_entry() {
   // What the ticket before took from its job, its estimate or a flag can still be searched for.
-  const FormDefinition defined = ticket_form();
-  for (int field = 1; field <= form().field_count(); ++field) {
-    form()[field].entry_type = defined.fields[field - 1].entry_type;
-  }
+  form().restore_entry_types();
   return hook_accept;
 }
 

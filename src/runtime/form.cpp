@@ -23,6 +23,12 @@ std::optional<int> Form::month_field_of(int field) const {
   return field - (static_cast<int>(type) - static_cast<int>(EntryType::month));
 }
 
+void Form::restore_entry_types() {
+  for (int field = 1; field <= field_count(); ++field) {
+    (*this)[field].entry_type = defined_types_[field - 1];
+  }
+}
+
 void Form::rtm_reorder_date_fields() {
   for (int field = 1; field < field_count(); ++field) {
     FormField& month = (*this)[field];

@@ -102,6 +102,9 @@ class Form {
   /// of that date's month field.
   std::optional<int> month_field_of(int field) const;
 
+  /// Gives every field back the entry type of its definition.
+  void restore_entry_types();
+
  private:
   void rtm_reorder_date_fields();
 
