@@ -153,6 +153,12 @@ std::string time_stamp() {
 std::unique_ptr<Output> open_printout(const PrinterSettings& settings) {
   std::error_code failure;
   std::filesystem::create_directory(settings.printed_directory, failure);
+  // Something else by that name is in the printer's way, and once it is moved the operator can
+  // print again.
+  if (failure.value() == EEXIST) {
+    throw ProgramError(ErrorNumber::device_fault, "it is not a directory",
+                       settings.printed_directory, "create");
+  }
   if (failure) throw file_error(failure.value(), settings.printed_directory, "create");
 
   const std::string stamp = time_stamp();

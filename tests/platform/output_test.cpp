@@ -95,6 +95,15 @@ TEST_F(RealOutputs, EachPrintoutIsANewFile) {
   EXPECT_THAT(printouts(), UnorderedElementsAre("one", "two", "three"));
 }
 
+TEST_F(RealOutputs, AFileInThePlaceOfThePrintoutsIsAFaultUntilItIsMoved) {
+  write_file(settings.printed_directory, "not a directory\n");
+  EXPECT_EQ(error_from([&] { print("x"); }), 25);
+
+  fs::rename(settings.printed_directory, directory.path() / "moved");
+  print("text")->close();
+  EXPECT_THAT(printouts(), ElementsAre("text"));
+}
+
 TEST_F(RealOutputs, ThePrintCommandGetsOnlyFinishedPrintoutsAndNeitherShellNorTerminal) {
   print_with_script(R"({ echo "$1 $2"; cat "$3"; readlink /proc/$$/fd/0 /proc/$$/fd/2; } | cat >>log
                        if (: </dev/tty); then echo terminal >>log; fi)",
