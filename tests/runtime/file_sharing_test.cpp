@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "support/program_test.h"
-#include "task_station.h"
+#include "support/task_station.h"
 
 namespace havrel::testing {
 namespace {

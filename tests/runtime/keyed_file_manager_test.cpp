@@ -4,7 +4,7 @@
 
 #include "support/errors.h"
 #include "support/program_test.h"
-#include "task_station.h"
+#include "support/task_station.h"
 
 namespace havrel::testing {
 namespace {

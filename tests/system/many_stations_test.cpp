@@ -1,7 +1,7 @@
 #include <deque>
 #include <map>
 
-#include "runtime/task_station.h"
+#include "support/task_station.h"
 #include "system/busy_agency.h"
 
 namespace havrel::testing {

@@ -4,7 +4,7 @@
 #include <random>
 #include <thread>
 
-#include "runtime/task_station.h"
+#include "support/task_station.h"
 #include "system/busy_agency.h"
 
 namespace havrel::testing {
