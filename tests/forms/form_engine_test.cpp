@@ -77,11 +77,21 @@ class TrialProgram final : public EntryProgram {
   std::optional<Key> event_command_key(Key key) override {
     return key == Key{'+'} ? function_key(1) : key;
   }
+  void event_before_field(int field) override {
+    fields_ += std::to_string(field) + " ";
+    screen_.print_at({21, 1}, fields_ + "pages " + std::to_string(pages_drawn_));
+  }
+  int event_next_field_chosen(int field) override {
+    return form().value(1) == "JUMP" && field == 2 ? 6 : field;
+  }
+  void event_before_page_draw() override { ++pages_drawn_; }
 
  private:
   SuiteScreen& screen_;
   TaskFile tasks_;
   std::string log_;
+  std::string fields_;
+  int pages_drawn_ = 0;
 };
 
 class FormEngine : public ProgramTest {
@@ -103,6 +113,21 @@ TEST_F(FormEngine, TakesARecordAcrossPagesWithDefaultsStampsAndEvents) {
   EXPECT_THAT(stored(), ElementsAre("AB  0001777043026ART" + std::string(18, ' ') + "0102270304"));
   EXPECT_EQ(screen.row(3), "First page");
   EXPECT_EQ(screen.row(20), "before after added");
+}
+
+TEST_F(FormEngine, LetsTheProgramChooseTheNextFieldAndHearsOfEachFieldAndPage) {
+  const std::tuple<const char*, const char*, Position, const char*> cases[] = {
+      {"ab", "First page", {5, 11}, "1 2 pages 1"},
+      // Field 6 takes its value from the program without a key, so the entry goes on to 7.
+      {"JUMP", "Second page", {24, 1}, "1 6 7 pages 2"},
+  };
+  for (const auto& [client, page, cursor, events] : cases) {
+    start<TrialProgram>();
+    press(std::string("<F1>") + client + "<Enter>");
+    EXPECT_EQ(screen.row(3), page) << client;
+    EXPECT_EQ(screen.cursor(), cursor) << client;
+    EXPECT_EQ(screen.row(21), events) << client;
+  }
 }
 
 TEST_F(FormEngine, StartsAddingFromEveryKeyThatStandsForIt) {
