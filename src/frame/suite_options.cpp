@@ -36,6 +36,23 @@ int byte_value(std::string_view text) {
 
 std::string byte_text(int value) { return {static_cast<char>(value)}; }
 
+EstimatingModule estimating_in(std::string_view flag) {
+  if (flag == "1") return EstimatingModule::installed;
+  return flag == "0" ? EstimatingModule::absent : EstimatingModule::not_installed;
+}
+
+std::string_view text_of(EstimatingModule module) {
+  switch (module) {
+    case EstimatingModule::installed:
+      return "1";
+    case EstimatingModule::absent:
+      return "0";
+    case EstimatingModule::not_installed:
+      break;
+  }
+  return " ";
+}
+
 Colours colours_in(std::string_view pair) { return {byte_value(pair), byte_value(pair.substr(1))}; }
 
 std::string text_of(Colours colours) {
@@ -63,8 +80,7 @@ SuiteOptions decode_suite_options(std::string_view text) {
       .company_name = std::string(company_name.in(text)),
       .heading_code = std::string(heading_code.in(text)),
       .module_files_absent = module_files.in(text) == "0",
-      .estimating_installed = estimating.in(text) == "1",
-      .estimate_file_absent = estimating.in(text) == "0",
+      .estimating = estimating_in(estimating.in(text)),
       .hints_off = hints.in(text) == "X",
       .pick_list_keys = {key_at(first_pick_list_key), key_at(second_pick_list_key)},
       .calculator_key = key_at(calculator_key),
@@ -87,7 +103,7 @@ std::string encode_suite_options(const SuiteOptions& options) {
   text.set(company_name, options.company_name);
   text.set(heading_code, options.heading_code);
   text.set(module_files, options.module_files_absent ? "0" : "1");
-  text.set(estimating, options.estimating_installed ? "1" : "0");
+  text.set(estimating, text_of(options.estimating));
   text.set(hints, options.hints_off ? "X" : " ");
   text.set(first_pick_list_key, byte_text(options.pick_list_keys[0].scan_code));
   text.set(second_pick_list_key, byte_text(options.pick_list_keys[1].scan_code));

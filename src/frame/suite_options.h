@@ -11,6 +11,14 @@
 
 namespace havrel {
 
+/// Position 165 of the suite options: "1", "0" or anything else.
+enum class EstimatingModule {
+  installed,
+  /// Not installed, and its estimate file declared not to exist.
+  absent,
+  not_installed,
+};
+
 /// The suite's settings, which the hand-over block carries as one text of fixed positions. The
 /// initial values are those of a new installation.
 struct SuiteOptions {
@@ -31,14 +39,15 @@ struct SuiteOptions {
 
   /// The task, control and ticket files are declared not to exist.
   bool module_files_absent = false;
-  bool estimating_installed = false;
-  /// The estimate file is declared not to exist.
-  bool estimate_file_absent = false;
+  EstimatingModule estimating = EstimatingModule::absent;
   bool hints_off = false;
 
   std::array<Key, 2> pick_list_keys{function_key(2), function_key(4)};
   Key calculator_key = alt_c_key;
   Key calendar_key = alt_d_key;
+
+  bool estimating_installed() const { return estimating == EstimatingModule::installed; }
+  bool estimate_file_absent() const { return estimating == EstimatingModule::absent; }
 };
 
 /// Throws ProgramError if the text ends before the date order; later positions may be missing.

@@ -44,7 +44,7 @@ HookAnswer TicketProgram::init_entry_program() {
 
 void TicketProgram::access_program_files(FileOp function_code) {
   tickets_.access(function_code);
-  if (options_.estimating_installed) estimates_.access(function_code);
+  if (options_.estimating_installed()) estimates_.access(function_code);
   clients_.access(function_code);
   jobs_.access(function_code);
   employees_.access(function_code);
@@ -90,7 +90,7 @@ void TicketProgram::take_executive_from_job() {
 
 void TicketProgram::take_budget_due_from_estimate() {
   const bool found =
-      options_.estimating_installed && estimates_.look_up(tickets_[ticket_record::client_job]);
+      options_.estimating_installed() && estimates_.look_up(tickets_[ticket_record::client_job]);
   if (found) {
     fill_in(budget_field, estimates_[estimate_record::estimate_budget]);
     fill_in(due_month_field, estimates_[estimate_record::due_month]);

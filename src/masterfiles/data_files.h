@@ -101,7 +101,7 @@ class TicketFile final : public DataFile {
 class EstimateFile final : public DataFile {
  public:
   explicit EstimateFile(FileGateway& files)
-      : DataFile(files, estimate_record::file, files.options().estimate_file_absent) {
+      : DataFile(files, estimate_record::file, files.options().estimate_file_absent()) {
     use_key_path(estimate_record::key_job);
   }
 };

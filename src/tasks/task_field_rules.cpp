@@ -13,7 +13,7 @@ void TaskFieldRules::protect_fields() {
   open_all_fields();
   form_[task_field::client].entry_type = EntryType::display_only;
   form_[task_field::job].entry_type = EntryType::display_only;
-  if (!options_.estimating_installed) return;
+  if (!options_.estimating_installed()) return;
   for (const int field : {task_field::estimated_hours, task_field::estimated_amount}) {
     if (!is_blank(form_.value(field))) form_[field].entry_type = EntryType::display_only;
   }

@@ -66,7 +66,8 @@ bool stands_as_its_kind_says(const Field& field, std::string_view value) {
 
 RandomTest::RandomTest() {
   agency.options.date_order = GetParam() % 2 == 0 ? DateOrder::day_first : DateOrder::month_first;
-  agency.options.estimating_installed = GetParam() / 2 % 2 == 0;
+  agency.options.estimating =
+      GetParam() / 2 % 2 == 0 ? EstimatingModule::installed : EstimatingModule::absent;
   agency.at_once([this] {
     agency.put(control_record::file, "HLD<< LATE !<< TODAY WIP001002003                     NX");
     for (const char* code : {"HLDOn hold", "WIPIn hand"})

@@ -34,11 +34,26 @@ TEST(SuiteOptionsText, HasEachSettingAtItsPosition) {
   EXPECT_EQ(options.date_order, DateOrder::day_first);
   EXPECT_EQ(options.company_name, "An agency with a very long nam");
   EXPECT_EQ(options.heading_code, "HC");
-  EXPECT_TRUE(options.module_files_absent && options.estimating_installed && options.hints_off);
+  EXPECT_TRUE(options.module_files_absent && options.estimating_installed() && options.hints_off);
   EXPECT_EQ(options.pick_list_keys, (std::array{function_key(2), function_key(4)}));
   EXPECT_EQ(options.calculator_key, alt_c_key);
   EXPECT_EQ(options.calendar_key, alt_d_key);
   EXPECT_EQ(encode_suite_options(options), text);
+}
+
+TEST(SuiteOptionsText, KeepsEachOfTheThreeStatesOfTheEstimatingModule) {
+  const std::pair<const char*, EstimatingModule> cases[] = {
+      {"1", EstimatingModule::installed},
+      {"0", EstimatingModule::absent},
+      {" ", EstimatingModule::not_installed},
+  };
+  for (const auto& [flag, module] : cases) {
+    const std::string text = options_text({{106, "\2"}, {165, flag}});
+    const SuiteOptions options = decode_suite_options(text);
+    EXPECT_EQ(options.estimating, module) << flag;
+    EXPECT_EQ(options.estimate_file_absent(), module == EstimatingModule::absent) << flag;
+    EXPECT_EQ(encode_suite_options(options).substr(164, 1), flag);
+  }
 }
 
 TEST(SuiteOptionsText, MayEndAfterTheDateOrderButNotBefore) {
@@ -47,7 +62,7 @@ TEST(SuiteOptionsText, MayEndAfterTheDateOrderButNotBefore) {
 
   const SuiteOptions options = decode_suite_options(text);
   EXPECT_EQ(options.date_order, DateOrder::month_first);
-  EXPECT_FALSE(options.module_files_absent || options.estimating_installed || options.hints_off);
+  EXPECT_FALSE(options.module_files_absent || options.estimating_installed() || options.hints_off);
 
   mark_ticket_print_preset(text);
   EXPECT_EQ(text, options_text({{106, "\2"}, {300, "\2\5"}}));

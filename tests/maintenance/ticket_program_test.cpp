@@ -13,7 +13,7 @@ namespace ticket = ticket_record;
 class TicketEntry : public ProgramTest {
  protected:
   TicketEntry() {
-    agency.options.estimating_installed = true;
+    agency.options.estimating = EstimatingModule::installed;
     agency.put(client_record::file, "ACMEAcme Tools");
     agency.put(client_record::file, "BOLTBolt Bikes");
     agency.put(employee_record::file, "007Jane Bell");
@@ -245,7 +245,8 @@ TEST_F(TicketEntry, WhatTheEstimateSuppliesIsTakenAndCannotBeKeyed) {
            {true, "   12500.75", {"05", "09", ""}, {8, 8, 8, 10, 14}, "010101", "   12500"},
            {false, "   12500.75", {"05", "09", "27"}, {8, 8, 8, 10, 14, 16}, "010101", "       1"},
        }) {
-    agency.options.estimating_installed = c.installed;
+    agency.options.estimating =
+        c.installed ? EstimatingModule::installed : EstimatingModule::absent;
     put_estimate(c.budget, c.due);
     run(add_acme_1);
     EXPECT_EQ(rows_keyed(), c.rows);

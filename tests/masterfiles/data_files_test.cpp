@@ -57,7 +57,7 @@ TEST_F(DataFiles, KeepOneControlRecordWhateverItsKeyFieldHeld) {
 TEST_F(DataFiles, ThatAreDeclaredAbsentAnswerEverythingWithoutTheDatabase) {
   std::filesystem::remove(agency.directory() / "havrel.db");
   agency.options.module_files_absent = true;
-  agency.options.estimate_file_absent = true;
+  agency.options.estimating = EstimatingModule::absent;
   const auto check = [](DataFile&& file) {
     for (const FileOp function_code : {file_op_open, file_op_add, file_op_read_next}) {
       EXPECT_EQ(file.access(function_code), file_status_ok) << file.definition().name;

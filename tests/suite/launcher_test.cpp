@@ -111,7 +111,7 @@ TEST_F(Launch, StartsTheMenuWithEverySettingInTheBlock) {
   EXPECT_EQ(options().company_name, fitted("Caf\x82 & Co", 30));
   EXPECT_EQ(options().heading_code, "CC");
   EXPECT_EQ(options().date_order, DateOrder::day_first);
-  EXPECT_TRUE(options().estimating_installed);
+  EXPECT_TRUE(options().estimating_installed());
   EXPECT_TRUE(options().hints_off);
 }
 

@@ -155,7 +155,7 @@ TEST_F(TaskEntry, ChangesATaskWhoseClientAndJobHaveLeftTheirFiles) {
 }
 
 TEST_F(TaskEntry, ProtectsFilledEstimatesWhereEstimatingIsInstalled) {
-  agency.options.estimating_installed = true;
+  agency.options.estimating = EstimatingModule::installed;
   put_job("ACME", 2);
   agency.put(task_record::file, task("ACME0001001") + "  12");
   run("<F4><F9><F2><Enter>");

@@ -45,7 +45,7 @@ Settings sample_settings() {
   Settings settings;
   settings.options.company_name = "Marlow & Finch Advertising";
   settings.options.heading_code = "MF";
-  settings.options.estimating_installed = true;
+  settings.options.estimating = EstimatingModule::installed;
   return settings;
 }
 

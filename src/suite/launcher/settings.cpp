@@ -80,6 +80,17 @@ struct Switch {
   std::string text() const { return value == when_on ? "true" : "false"; }
 };
 
+/// Off declares the estimate file absent too, as a suite without the module has none.
+struct ModuleSwitch {
+  EstimatingModule& value;
+  void read(const toml::node& node) const {
+    bool installed = false;
+    Switch{installed}.read(node);
+    value = installed ? EstimatingModule::installed : EstimatingModule::absent;
+  }
+  std::string text() const { return value == EstimatingModule::installed ? "true" : "false"; }
+};
+
 struct Order {
   static constexpr std::string_view day_first = "day-first";
   static constexpr std::string_view month_first = "month-first";
@@ -126,7 +137,8 @@ struct ColourPair {
 
 struct Setting {
   std::string_view key;
-  std::variant<Text, PrinterBytes, SystemText, Switch, Order, Colour, ColourPair> value;
+  std::variant<Text, PrinterBytes, SystemText, Switch, ModuleSwitch, Order, Colour, ColourPair>
+      value;
   /// Empty where that of the setting before covers this one too.
   std::string_view comment{};
 };
@@ -140,7 +152,7 @@ std::vector<Setting> table_of(Settings& settings) {
        "# Up to 2 characters, at the left of a report's second heading line."},
       {"date_order", Order{options.date_order},
        R"(# How dates are shown and typed: "month-first" or "day-first".)"},
-      {"estimating", Switch{options.estimating_installed},
+      {"estimating", ModuleSwitch{options.estimating},
        "# Whether a new job ticket takes its due date and budget from the job's estimate."},
       {"hints", Switch{options.hints_off, false},
        "# Whether a form shows a hint for the field that is being typed."},
