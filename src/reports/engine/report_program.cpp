@@ -22,6 +22,7 @@ std::string ReportProgram::run() {
   state_.screen_output = traits_.device.in(handover.report_selection) == "S";
   default_selection_ = parse_report_selection(handover.report_selection);
   run_report_loop();
+  hand_on_selection();
   return choose_next_program();
 }
 
@@ -37,7 +38,7 @@ std::string ReportProgram::shut_down_after_error() {
     case 1:
       close_report_files();
       frame_.handover.next_program = frame_.handover.caller_program;
-      choose_next_program();  // Only for what it does to the hand-over block.
+      hand_on_selection();
       return frame_.handover.caller_program;
     case 2:
       out_.drop();
@@ -99,15 +100,24 @@ void ReportProgram::close_report_files() {
   frame_.file_handles.restore();
 }
 
-std::string ReportProgram::choose_next_program() {
+bool ReportProgram::printed_default_selection() const {
+  return default_selection_ && !state_.screen_output;
+}
+
+void ReportProgram::hand_on_selection() {
   HandoverBlock& handover = frame_.handover;
-  if (state_.terminated_by_operator) return std::string(options_program);
-  if (default_selection_ && !state_.screen_output) {
+  if (state_.terminated_by_operator) return;
+  if (printed_default_selection()) {
     handover.report_selection.clear();
     handover.report_selection_extra.clear();
-    return handover.caller_program;
+  } else {
+    handover.next_program = options_program;
   }
-  handover.next_program = options_program;
+}
+
+std::string ReportProgram::choose_next_program() const {
+  if (state_.terminated_by_operator) return std::string(options_program);
+  if (printed_default_selection()) return frame_.handover.caller_program;
   return std::string(state_.screen_output ? display_program : options_program);
 }
 

@@ -100,7 +100,11 @@ class ReportProgram : public Program {
   void print_records();
   void poll_print_keys();
   void close_report_files();
-  std::string choose_next_program();
+  /// Whether the run printed the report's own default selection, which is then not kept.
+  bool printed_default_selection() const;
+  /// Leaves in the hand-over block what the next program needs of this run.
+  void hand_on_selection();
+  std::string choose_next_program() const;
 
   Frame& frame_;
   ReportTraits traits_;
