@@ -41,20 +41,18 @@ std::vector<DataFile*> DepartmentTaskList::report_files() {
 bool DepartmentTaskList::parse_report_selection(std::string_view selection) {
   read_task_options(selection);
   use_layout(layout_of(department_selection::layout.in(selection)), columns);
-  departments_ = range_or_all_in(selection, department_selection::departments);
-  const Date through = department_selection::through_date.in(selection);
-  through_ymd_ = through.ymd_text();
+  const std::string through =
+      select_groups_due_by(range_or_all_in(selection, department_selection::departments),
+                           department_selection::through_date.in(selection));
   set_criteria({
       blanks(49) + "(" + including_or_excluding() + "  completed tasks)",
-      blanks(46) + "(including tasks through " + display_date(through, date_order()) + ")",
+      blanks(46) + "(including tasks through " + through + ")",
   });
   return department_selection::default_text.stands_in(selection);
 }
 
 DepartmentTaskList::Verdict DepartmentTaskList::filter_task() {
-  const Verdict verdict = place_in(departments_, task().department_code());
-  if (verdict != Verdict::selected) return verdict;
-  return task().due_ymd() <= through_ymd_ ? Verdict::selected : Verdict::skipped;
+  return place_in_groups_due_by(task().department_code());
 }
 
 void DepartmentTaskList::start_group_if_new() {

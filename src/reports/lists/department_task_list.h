@@ -21,8 +21,6 @@ class DepartmentTaskList final : public TaskListProgram {
   std::vector<DataFile*> report_files() override;
 
   DepartmentFile department_file_;
-  Range departments_;
-  std::string through_ymd_;
 };
 
 }  // namespace havrel

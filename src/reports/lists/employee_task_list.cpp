@@ -36,20 +36,18 @@ bool EmployeeTaskList::parse_report_selection(std::string_view selection) {
   read_task_options(selection);
   const std::string_view layout = employee_selection::layout.in(selection);
   use_layout(layout == "D" || layout == "L" ? layout_of(layout) : TaskLayout::one_line, columns);
-  employees_ = range_in(selection, employee_selection::employees);
-  const Date through = employee_selection::through_date.in(selection);
-  through_ymd_ = through.ymd_text();
+  const std::string through =
+      select_groups_due_by(range_in(selection, employee_selection::employees),
+                           employee_selection::through_date.in(selection));
   set_criteria({
       blanks(51) + "(" + including_or_excluding() + " completed tasks)",
-      blanks(47) + "(including tasks through  " + display_date(through, date_order()) + ")",
+      blanks(47) + "(including tasks through  " + through + ")",
   });
   return employee_selection::default_text.stands_in(selection);
 }
 
 EmployeeTaskList::Verdict EmployeeTaskList::filter_task() {
-  const Verdict verdict = place_in(employees_, task().employee_code());
-  if (verdict != Verdict::selected) return verdict;
-  return task().due_ymd() <= through_ymd_ ? Verdict::selected : Verdict::skipped;
+  return place_in_groups_due_by(task().employee_code());
 }
 
 void EmployeeTaskList::start_group_if_new() {

@@ -17,9 +17,6 @@ class EmployeeTaskList final : public TaskListProgram {
   Verdict filter_task() override;
   void start_group_if_new() override;
   void print_task() override;
-
-  Range employees_;
-  std::string through_ymd_;
 };
 
 }  // namespace havrel

@@ -59,4 +59,16 @@ void TaskListProgram::print_page_footer() {
   print_termination_message();
 }
 
+std::string TaskListProgram::select_groups_due_by(Range groups, const Date& through) {
+  groups_ = std::move(groups);
+  through_ymd_ = through.ymd_text();
+  return display_date(through, date_order());
+}
+
+TaskListProgram::Verdict TaskListProgram::place_in_groups_due_by(std::string_view code) {
+  const Verdict verdict = place_in(groups_, code);
+  if (verdict != Verdict::selected) return verdict;
+  return task_.due_ymd() <= through_ymd_ ? Verdict::selected : Verdict::skipped;
+}
+
 }  // namespace havrel

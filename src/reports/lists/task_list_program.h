@@ -54,6 +54,12 @@ class TaskListProgram : public ListProgram {
 
   int jobs_on_page() const { return job_list_ ? job_list_->jobs_on_page() : 0; }
 
+  /// For the lists with a run of pages for each department or employee: takes the tasks of the
+  /// `groups` that are due by `through`, and returns that date as the criteria show it.
+  std::string select_groups_due_by(Range groups, const Date& through);
+  /// That selection's verdict on the task, which is in the group `code`.
+  Verdict place_in_groups_due_by(std::string_view code);
+
   ListedTask& task() { return task_; }
 
  private:
@@ -63,6 +69,8 @@ class TaskListProgram : public ListProgram {
   bool leaves_held_out_ = false;
   std::optional<TaskLines> lines_;
   std::optional<PageJobList> job_list_;
+  Range groups_;
+  std::string through_ymd_;
 };
 
 }  // namespace havrel
