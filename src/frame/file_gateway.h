@@ -12,8 +12,8 @@ namespace havrel {
 /// The one way from a program to its data files.
 class FileGateway {
  public:
-  FileGateway(const std::string& data_path, const SuiteOptions& options)
-      : manager_(data_path), options_(options) {}
+  FileGateway(const std::string& data_path, const SuiteOptions& options, const LockWaiting& waiting)
+      : manager_(data_path, waiting), options_(options) {}
 
   /// Has the request carried out. An error is thrown with the file and the function named in it.
   FileStatus call_file_manager(FileRequest& request);

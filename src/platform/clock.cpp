@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 
 #include <ctime>
+#include <thread>
 
 namespace havrel {
 
@@ -13,6 +14,10 @@ LocalTime SystemClock::now() {
 
 std::chrono::steady_clock::time_point SystemClock::ticks() {
   return std::chrono::steady_clock::now();
+}
+
+void SystemClock::sleep_for(std::chrono::microseconds duration) {
+  std::this_thread::sleep_for(duration);
 }
 
 }  // namespace havrel

@@ -23,12 +23,16 @@ class Clock {
 
   /// For measuring intervals; never runs backwards.
   virtual std::chrono::steady_clock::time_point ticks() = 0;
+
+  /// Lets `duration` pass by `ticks`.
+  virtual void sleep_for(std::chrono::microseconds duration) = 0;
 };
 
 class SystemClock final : public Clock {
  public:
   LocalTime now() override;
   std::chrono::steady_clock::time_point ticks() override;
+  void sleep_for(std::chrono::microseconds duration) override;
 };
 
 }  // namespace havrel

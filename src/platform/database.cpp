@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "platform/program_error.h"
 
@@ -91,26 +90,27 @@ void Statement::fail() {
 }
 
 struct Database::BusyWait {
+  LockWaiting waiting;
   std::chrono::steady_clock::time_point deadline;
 
   /// Short pauses let a station in between the transactions of a busy one; the jitter keeps
   /// stations from retrying in step.
   static int retry(void* self, int attempts) {
-    auto& deadline = static_cast<BusyWait*>(self)->deadline;
-    const auto now = std::chrono::steady_clock::now();
-    if (attempts == 0) deadline = now + 30s;
-    if (now >= deadline) return 0;
+    auto& busy = *static_cast<BusyWait*>(self);
+    const auto now = busy.waiting.clock.ticks();
+    if (attempts == 0) busy.deadline = now + busy.waiting.patience;
+    if (now >= busy.deadline) return 0;
     unsigned jitter = 0;
     sqlite3_randomness(sizeof jitter, &jitter);
-    std::this_thread::sleep_for(500us + std::chrono::microseconds(jitter % 1000));
+    busy.waiting.clock.sleep_for(500us + std::chrono::microseconds(jitter % 1000));
     return 1;
   }
 };
 
 void Database::Close::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
 
-Database::Database(const std::filesystem::path& path, Opening opening)
-    : busy_wait_(std::make_shared<BusyWait>()) {
+Database::Database(const std::filesystem::path& path, const LockWaiting& waiting, Opening opening)
+    : busy_wait_(std::make_shared<BusyWait>(BusyWait{waiting, {}})) {
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE |
                     (opening == Opening::create ? SQLITE_OPEN_CREATE : 0);
   // An absolute path is never taken for a URI.

@@ -1,15 +1,27 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace havrel {
+
+/// How long a call waits for another program to let go of the database before it fails.
+inline constexpr std::chrono::seconds lock_patience{30};
+
+/// How a Database waits while another program holds it: by `clock`, for `patience`.
+struct LockWaiting {
+  Clock& clock;
+  std::chrono::milliseconds patience = lock_patience;
+};
 
 /// A prepared SQL statement. It must not outlive its Database.
 class Statement {
@@ -45,12 +57,14 @@ class Statement {
 };
 
 /// An SQLite database with a rollback journal and full sync. While another process holds it, a
-/// call is retried about every millisecond for 30 seconds. Every failure is a ProgramError.
+/// call is retried about every millisecond for as long as `LockWaiting` allows. Every failure is a
+/// ProgramError.
 class Database {
  public:
   enum class Opening { existing, create };
 
-  explicit Database(const std::filesystem::path& path, Opening opening = Opening::existing);
+  Database(const std::filesystem::path& path, const LockWaiting& waiting,
+           Opening opening = Opening::existing);
 
   void execute(const std::string& sql);
   Statement prepare(const std::string& sql);

@@ -53,7 +53,8 @@ std::string key_column(const FileDefinition& file, int key_number) {
   return "key_" + std::to_string(first);
 }
 
-void create_data_files(const std::string& data_path, std::span<const FileDefinition* const> files) {
+void create_data_files(const std::string& data_path, std::span<const FileDefinition* const> files,
+                       const LockWaiting& waiting) {
   const std::filesystem::path path = database_path(data_path);
   // An empty file is all that an interrupted creation leaves.
   if (std::filesystem::exists(path) && !std::filesystem::is_empty(path)) {
@@ -61,7 +62,7 @@ void create_data_files(const std::string& data_path, std::span<const FileDefinit
   }
   std::string sql = "BEGIN EXCLUSIVE;";
   for (const FileDefinition* file : files) sql += table_sql(*file);
-  Database(path, Database::Opening::create).execute(sql + "COMMIT");
+  Database(path, waiting, Database::Opening::create).execute(sql + "COMMIT");
 }
 
 }  // namespace havrel

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "platform/database.h"
 #include "runtime/file_definition.h"
 
 /// How data files are laid out in the database: a table each, whose `record` column holds exactly
@@ -17,6 +18,7 @@ std::filesystem::path database_path(const std::string& data_path);
 std::string key_column(const FileDefinition& file, int key_number);
 
 /// Creates the database with its files empty. Throws ProgramError if there already is one.
-void create_data_files(const std::string& data_path, std::span<const FileDefinition* const> files);
+void create_data_files(const std::string& data_path, std::span<const FileDefinition* const> files,
+                       const LockWaiting& waiting);
 
 }  // namespace havrel

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/code_page.h"
+#include "platform/database.h"
 #include "runtime/decoration.h"
 #include "runtime/popup_window.h"
 #include "runtime/text.h"
@@ -80,9 +81,12 @@ std::string_view explanation_of(ErrorNumber number) {
     case ErrorNumber::permission_denied:
       return "You are not allowed to use this file. Ask for write access to the data directory "
              "and the files in it.";
-    case ErrorNumber::file_busy:
-      return "Another program has kept the data files locked for 30 seconds. Close it or let it "
-             "finish, then try again.";
+    case ErrorNumber::file_busy: {
+      static const std::string text = "Another program has kept the data files locked for " +
+                                      std::to_string(lock_patience.count()) +
+                                      " seconds. Close it or let it finish, then try again.";
+      return text;
+    }
     case ErrorNumber::program_missing:
       return "The next program could not be started. Check that Job Havrel is fully installed.";
     case ErrorNumber::record_gone:

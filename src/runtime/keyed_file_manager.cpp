@@ -8,7 +8,8 @@
 
 namespace havrel {
 
-KeyedFileManager::KeyedFileManager(std::string data_path) : data_path_(std::move(data_path)) {}
+KeyedFileManager::KeyedFileManager(std::string data_path, const LockWaiting& waiting)
+    : data_path_(std::move(data_path)), waiting_(waiting) {}
 
 KeyedFileManager::~KeyedFileManager() = default;
 
@@ -44,7 +45,7 @@ void KeyedFileManager::in_one_transaction(const std::function<void()>& work) {
 }
 
 RecordStore& KeyedFileManager::store() {
-  if (!store_) store_ = std::make_unique<RecordStore>(data_path_);
+  if (!store_) store_ = std::make_unique<RecordStore>(data_path_, waiting_);
   return *store_;
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "platform/database.h"
 #include "runtime/file_request.h"
 
 namespace havrel {
@@ -21,7 +22,7 @@ class RecordStore;
 class KeyedFileManager {
  public:
   /// Nothing is touched before the first file is opened, and a database is never created.
-  explicit KeyedFileManager(std::string data_path);
+  KeyedFileManager(std::string data_path, const LockWaiting& waiting);
   ~KeyedFileManager();
 
   FileStatus rtm_keyed_file_request(FileRequest& request);
@@ -38,6 +39,7 @@ class KeyedFileManager {
   void close(FileRequest& request);
 
   std::string data_path_;
+  LockWaiting waiting_;
   std::unique_ptr<RecordStore> store_;
   std::map<int, std::unique_ptr<OpenFile>> open_files_;
   int last_file_number_ = 0;

@@ -1,7 +1,5 @@
 #include "runtime/record_store.h"
 
-#include <thread>
-
 #include "runtime/data_schema.h"
 
 namespace havrel {
@@ -16,14 +14,15 @@ constexpr std::chrono::milliseconds pause_for_others{3};
 
 }  // namespace
 
-RecordStore::RecordStore(const std::string& data_path)
-    : database_(database_path(data_path)),
+RecordStore::RecordStore(const std::string& data_path, const LockWaiting& waiting)
+    : clock_(waiting.clock),
+      database_(database_path(data_path), waiting),
       begin_(database_.prepare("BEGIN")),
       data_version_query_(database_.prepare("PRAGMA data_version")) {}
 
 void RecordStore::before_read() {
   if (transaction_ == Transaction::writing) return;
-  if (transaction_ == Transaction::reading && std::chrono::steady_clock::now() < read_deadline_) {
+  if (transaction_ == Transaction::reading && clock_.ticks() < read_deadline_) {
     return;
   }
   end_transaction();
@@ -37,7 +36,7 @@ void RecordStore::before_read() {
     ++data_epoch_;
   }
   data_version_query_.reset();
-  read_deadline_ = std::chrono::steady_clock::now() + longest_read;
+  read_deadline_ = clock_.ticks() + longest_read;
 }
 
 Statement::Change RecordStore::write(Statement& statement,
@@ -45,15 +44,15 @@ Statement::Change RecordStore::write(Statement& statement,
   before_write();
   if (transaction_ == Transaction::none) let_others_write();
   const Statement::Change change = statement.start(parameters).change();
-  last_write_end_ = std::chrono::steady_clock::now();
+  last_write_end_ = clock_.ticks();
   return change;
 }
 
 void RecordStore::let_others_write() {
-  const auto now = std::chrono::steady_clock::now();
+  const auto now = clock_.ticks();
   if (now - last_write_end_ < pause_for_others) {
     if (now - run_of_writes_start_ < longest_run_of_writes) return;
-    std::this_thread::sleep_for(pause_for_others);
+    clock_.sleep_for(pause_for_others);
   }
   run_of_writes_start_ = now;
 }

@@ -16,7 +16,7 @@ namespace havrel {
 /// before the program waits for anything.
 class RecordStore {
  public:
-  explicit RecordStore(const std::string& data_path);
+  RecordStore(const std::string& data_path, const LockWaiting& waiting);
 
   Statement prepare(const std::string& sql) { return database_.prepare(sql); }
 
@@ -45,6 +45,7 @@ class RecordStore {
   void let_others_write();
   void end_transaction();
 
+  Clock& clock_;
   Database database_;
   Statement begin_;
   Statement data_version_query_;

@@ -19,7 +19,7 @@ class DataFiles : public ::testing::Test {
   }
 
   Agency agency;
-  FileGateway files{agency.data_path(), agency.options};
+  FileGateway files{agency.data_path(), agency.options, {agency.clock}};
 };
 
 TEST_F(DataFiles, SayWhatWasNotFoundInPlaceOfTheName) {

@@ -12,6 +12,7 @@ namespace havrel::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 class FileFaults : public ::testing::Test {
  protected:
@@ -63,11 +64,31 @@ TEST_F(FileFaults, AWriteIsOnTheDiskWhenItIsAnswered) {
   }
 }
 
-// This takes the full 30 seconds for which a station is patient.
-TEST_F(FileFaults, ADatabaseThatStaysLockedIsAnErrorAndNotADuplicate) {
-  Database other_program(database);
+TEST_F(FileFaults, ASaveWaitsThirtySecondsForALockToGo) {
+  int task = 900;
+  for (const auto held : {5000ms, 29'990ms}) {
+    Database other_program(database, {agency.clock});
+    other_program.execute("BEGIN IMMEDIATE");
+    FakeClock clock;
+    clock.tick = 0ms;
+    clock.after_sleep = [&](auto slept) {
+      if (slept >= held) other_program.roll_back();
+    };
+    EXPECT_EQ(TaskStation(path, clock).ask(file_op_add, numbered_task(++task)), file_status_ok);
+    // A retry comes every 0.5 to 1.5 ms.
+    EXPECT_GE(clock.slept(), held);
+    EXPECT_LT(clock.slept(), held + 2ms);
+  }
+}
+
+TEST_F(FileFaults, ADatabaseThatStaysLockedIsAnErrorAfterThirtySecondsAndNotADuplicate) {
+  Database other_program(database, {agency.clock});
   other_program.execute("BEGIN IMMEDIATE");
-  EXPECT_EQ(error_adding(), 71);
+  FakeClock clock;
+  clock.tick = 0ms;
+  EXPECT_EQ(error_from([&] { TaskStation(path, clock).ask(file_op_add, numbered_task(999)); }), 71);
+  EXPECT_GE(clock.slept(), 30s);
+  EXPECT_LT(clock.slept(), 30s + 2ms);
   other_program.roll_back();
   EXPECT_EQ(error_adding(), 0);
 }

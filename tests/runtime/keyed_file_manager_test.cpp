@@ -113,7 +113,9 @@ TEST_F(KeyedFiles, TakeRecordsFromOutsideButOnlyWholeAndUniqueOnes) {
 
 TEST_F(KeyedFiles, AreNeverCreatedOverExistingOnes) {
   tasks.ask(file_op_add, numbered_task(1));
-  EXPECT_EQ(error_from([&] { create_data_files(agency.data_path(), all_data_files); }), 58);
+  EXPECT_EQ(
+      error_from([&] { create_data_files(agency.data_path(), all_data_files, {agency.clock}); }),
+      58);
   EXPECT_EQ(tasks.scan(), numbered_task(1));
 }
 

@@ -49,7 +49,8 @@ class LauncherTest : public ::testing::Test {
   SuiteOptions options() const { return decode_suite_options(handed_over().suite_options); }
 
   Records records_in_fresh(const FileDefinition& file) const {
-    FileGateway files(fresh + '/', agency.options);
+    SystemClock real_clock;
+    FileGateway files(fresh + '/', agency.options, {real_clock});
     DataFile data(files, file);
     data.open();
     Records all;
@@ -353,7 +354,7 @@ TEST_F(Load, NamesThePlaceOfAFaultAndChangesNothing) {
 }
 
 TEST_F(Load, KeepsNoRowWhenTheDatabaseFailsPartWay) {
-  Database(database_path(agency.data_path()))
+  Database(database_path(agency.data_path()), {agency.clock})
       .execute(
           "CREATE TRIGGER full BEFORE INSERT ON CLIENT WHEN (SELECT count(*) FROM CLIENT) = 2 "
           "BEGIN SELECT RAISE(ABORT, 'no room'); END");

@@ -29,11 +29,11 @@ std::string record_of(const FileDefinition& file, const FieldValues& values) {
   return record.text();
 }
 
-Agency::Agency() : files_(data_path(), options) {
+Agency::Agency() : files_(data_path(), options, {clock}) {
   options.station_code = "001";
   options.company_name = "Test Agency";
   options.heading_code = "TA";
-  create_data_files(data_path(), all_data_files);
+  create_data_files(data_path(), all_data_files, {clock});
 }
 
 void Agency::put(const FileDefinition& file, std::string_view record) {

@@ -46,6 +46,9 @@ class Agency {
   /// The settings that go into `handover`: station 001 of "Test Agency", heading code "TA".
   SuiteOptions options;
 
+  /// The clock of a real station, which the files wait by.
+  SystemClock clock;
+
  private:
   TemporaryDirectory directory_;
   FileGateway files_;

@@ -17,12 +17,24 @@ class FakeClock final : public Clock {
   LocalTime time{2026, 3, 17, 14, 5};
   /// How much later each reading of `ticks` is; by default enough for every poll to be due.
   std::chrono::milliseconds tick{1000};
+  /// Called after each sleep with the time slept so far, when another program may act.
+  std::function<void(std::chrono::microseconds slept)> after_sleep = [](auto) {};
 
   LocalTime now() override { return time; }
   std::chrono::steady_clock::time_point ticks() override { return ticks_ += tick; }
+  void sleep_for(std::chrono::microseconds duration) override {
+    ticks_ += duration;
+    slept_ += duration;
+    after_sleep(slept_);
+  }
+
+  /// Moves `ticks` on without a sleep, as work would.
+  void advance(std::chrono::microseconds duration) { ticks_ += duration; }
+  std::chrono::microseconds slept() const { return slept_; }
 
  private:
   std::chrono::steady_clock::time_point ticks_;
+  std::chrono::microseconds slept_{0};
 };
 
 class FakeProcess final : public Process {

@@ -12,7 +12,10 @@ namespace havrel::testing {
 
 /// A station's own file manager, with the task file open.
 struct TaskStation {
-  explicit TaskStation(const std::string& data_path) : manager(data_path) { ask(file_op_open); }
+  explicit TaskStation(const std::string& data_path) : TaskStation(data_path, real_clock) {}
+  TaskStation(const std::string& data_path, Clock& clock) : manager(data_path, {clock}) {
+    ask(file_op_open);
+  }
 
   FileStatus ask(FileOp function_code) {
     request.function_code = function_code;
@@ -37,6 +40,7 @@ struct TaskStation {
     return all;
   }
 
+  SystemClock real_clock;
   KeyedFileManager manager;
   FileRequest request{task_record::file};
 };
@@ -48,7 +52,8 @@ inline std::string numbered_task(int number) {
 
 /// SQLite's verdict on the tables and their indexes: "ok" if they are sound.
 inline std::string soundness(const std::string& data_path) {
-  Database database(database_path(data_path));
+  SystemClock clock;
+  Database database(database_path(data_path), {clock});
   Statement check = database.prepare("PRAGMA integrity_check");
   check.next_row();
   return std::string(check.blob());

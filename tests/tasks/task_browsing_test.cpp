@@ -13,7 +13,7 @@ class TaskBrowsing : public TaskTest {
   /// Has the database turn down the delete of one task, after running `sql` as another station
   /// might.
   void refuse_delete_of(const std::string& key, const std::string& sql = "") {
-    Database(agency.directory() / "havrel.db")
+    Database(agency.directory() / "havrel.db", {agency.clock})
         .execute(
             "CREATE TRIGGER refuse BEFORE DELETE ON KQMASTER WHEN CAST(old.record AS TEXT) LIKE '" +
             key + "%' BEGIN " + sql + " SELECT RAISE(IGNORE); END");
@@ -140,7 +140,7 @@ TEST_F(TaskBrowsing, GoesBackToTheCommandsWhenAJobIsEmptiedAfterARefusal) {
   put_three_jobs(2);
   refuse_delete_of("ACME0001002");
   run("<F4><F9><A-F3>y");
-  Database(agency.directory() / "havrel.db").execute("DROP TRIGGER refuse");
+  Database(agency.directory() / "havrel.db", {agency.clock}).execute("DROP TRIGGER refuse");
   for (const char* key : {"ACME0001001", "ACME0001002"}) agency.remove(task_record::file, key);
   press("x");
   EXPECT_THAT(screen.row(25), HasSubstr("deleted by another user"));

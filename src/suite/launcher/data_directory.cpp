@@ -22,8 +22,8 @@ std::string control_texts_in(FileGateway& files) {
 
 }  // namespace
 
-DataDirectory::DataDirectory(const std::filesystem::path& path)
-    : data_path_(std::filesystem::absolute(path) / "") {}
+DataDirectory::DataDirectory(const std::filesystem::path& path, Clock& clock)
+    : data_path_(std::filesystem::absolute(path) / ""), clock_(clock) {}
 
 bool DataDirectory::has_data_files() const {
   const std::filesystem::path database = database_path(data_path_);
@@ -35,7 +35,7 @@ std::filesystem::path DataDirectory::settings_path() const { return data_path_ +
 void DataDirectory::create(const Settings& settings, std::span<const RecordImport> records) const {
   std::filesystem::create_directories(data_path_);
   write_text_file_unless_present(settings_path(), settings_file_text(settings));
-  create_data_files(data_path_, all_data_files);
+  create_data_files(data_path_, all_data_files, {clock_});
   if (records.empty()) return;
   try {
     load(records);
@@ -47,7 +47,7 @@ void DataDirectory::create(const Settings& settings, std::span<const RecordImpor
 
 RecordImport::Counts DataDirectory::load(std::span<const RecordImport> records) const {
   const SuiteOptions options;
-  FileGateway files(data_path_, options);
+  FileGateway files(data_path_, options, {clock_});
   RecordImport::Counts total;
   files.in_one_transaction([&] {
     for (const RecordImport& some : records) {
@@ -63,7 +63,7 @@ HandoverBlock DataDirectory::first_handover(const std::string& station_code) con
   Settings settings;
   if (std::filesystem::exists(settings_path())) settings = read_settings(settings_path());
   settings.options.station_code = station_code;
-  FileGateway files(data_path_, settings.options);
+  FileGateway files(data_path_, settings.options, {clock_});
 
   HandoverBlock block;
   block.start_state = "1";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/handover_block.h"
+#include "platform/clock.h"
 #include "suite/launcher/record_import.h"
 #include "suite/launcher/settings.h"
 
@@ -13,7 +14,8 @@ namespace havrel {
 /// The directory that holds one agency's data files and settings.
 class DataDirectory {
  public:
-  explicit DataDirectory(const std::filesystem::path& path);
+  /// Waits for other programs by `clock`.
+  DataDirectory(const std::filesystem::path& path, Clock& clock);
 
   bool has_data_files() const;
   std::filesystem::path settings_path() const;
@@ -31,6 +33,7 @@ class DataDirectory {
  private:
   /// Absolute, and ending in a slash.
   std::string data_path_;
+  Clock& clock_;
 };
 
 }  // namespace havrel

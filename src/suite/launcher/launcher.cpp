@@ -67,7 +67,7 @@ class Launcher {
 
  private:
   void create_directory() const {
-    const DataDirectory directory(data_);
+    const DataDirectory directory(data_, around_.clock);
     if (directory.has_data_files()) {
       throw BadValue(data_ + " already has data files; nothing was changed");
     }
@@ -100,7 +100,7 @@ class Launcher {
   }
 
   DataDirectory existing_directory() const {
-    DataDirectory directory(data_);
+    DataDirectory directory(data_, around_.clock);
     if (!directory.has_data_files()) {
       const std::string option =
           data_ == around_.default_data_directory ? "" : " --data " + shell_word(data_);

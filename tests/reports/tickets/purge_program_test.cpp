@@ -210,7 +210,7 @@ TEST_F(Purge, ARefusedTicketHasItsJobJudgedAfresh) {
   put_job("0001", "00");
   const std::string reopened = fitted(agency.records(job_record::file)[0], 292);
   put_job("0001", "02");
-  Database(database_path(agency.data_path()))
+  Database(database_path(agency.data_path()), {agency.clock})
       .execute(
           "CREATE TRIGGER reopen BEFORE DELETE ON KQICK BEGIN "
           "REPLACE INTO JOB(record) VALUES (CAST('" +
