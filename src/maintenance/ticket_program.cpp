@@ -61,7 +61,7 @@ HookAnswer TicketProgram::note_for_printing() {
 
 HookAnswer TicketProgram::prepare_search_entry() {
   // What the ticket before took from its job, its estimate or a flag can still be searched for.
-  form().restore_entry_types();
+  form().restore_defined_fields();
   return hook_accept;
 }
 

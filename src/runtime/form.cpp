@@ -7,7 +7,6 @@ namespace havrel {
 Form::Form(FormDefinition definition, DateOrder date_order, const Date& today)
     : definition_(std::move(definition)) {
   for (FormField& field : definition_.fields) {
-    defined_types_.push_back(field.entry_type);
     entry_order_.push_back(static_cast<int>(entry_order_.size()) + 1);
     if (field.default_value != today_marker) continue;
     if (field.entry_type == EntryType::month) field.default_value = today.month;
@@ -15,18 +14,13 @@ Form::Form(FormDefinition definition, DateOrder date_order, const Date& today)
     if (field.entry_type == EntryType::year) field.default_value = today.year;
   }
   if (date_order == DateOrder::day_first) rtm_reorder_date_fields();
+  defined_fields_ = definition_.fields;
 }
 
 std::optional<int> Form::month_field_of(int field) const {
-  const EntryType type = defined_types_[field - 1];
+  const EntryType type = defined(field).entry_type;
   if (!is_date_part(type)) return std::nullopt;
   return field - (static_cast<int>(type) - static_cast<int>(EntryType::month));
-}
-
-void Form::restore_entry_types() {
-  for (int field = 1; field <= field_count(); ++field) {
-    (*this)[field].entry_type = defined_types_[field - 1];
-  }
 }
 
 void Form::rtm_reorder_date_fields() {

@@ -72,7 +72,7 @@ struct FormDefinition {
 };
 
 /// A form in use, bound to the record that it edits in place. Fields are numbered from 1. A program
-/// may change a field's entry type, required flag and default as it goes.
+/// may change a field's entry type, required flag and default as it goes, and give it back.
 class Form {
  public:
   /// Loads the definition: today's date goes into the defaults that ask for it, and with day-first
@@ -102,14 +102,16 @@ class Form {
   /// of that date's month field.
   std::optional<int> month_field_of(int field) const;
 
-  /// Gives every field back the entry type of its definition.
-  void restore_entry_types();
+  /// A field as the loaded definition has it, whatever a program has changed since.
+  const FormField& defined(int field) const { return defined_fields_[field - 1]; }
+  /// Gives every field back its definition: entry type, required flag and default.
+  void restore_defined_fields() { definition_.fields = defined_fields_; }
 
  private:
   void rtm_reorder_date_fields();
 
   FormDefinition definition_;
-  std::vector<EntryType> defined_types_;
+  std::vector<FormField> defined_fields_;
   std::vector<int> entry_order_;
   Record* record_ = nullptr;
 };

@@ -5,12 +5,8 @@
 
 namespace havrel {
 
-void TaskFieldRules::open_all_fields() {
-  for (int field = 1; field <= form_.field_count(); ++field) form_[field] = defined_[field];
-}
-
 void TaskFieldRules::protect_fields() {
-  open_all_fields();
+  form_.restore_defined_fields();
   form_[task_field::client].entry_type = EntryType::display_only;
   form_[task_field::job].entry_type = EntryType::display_only;
   if (!options_.estimating_installed()) return;
@@ -64,7 +60,7 @@ void TaskFieldRules::update_status_rule() {
 }
 
 void TaskFieldRules::demand(int field) {
-  form_[field].entry_type = defined_[field].entry_type;
+  form_[field].entry_type = form_.defined(field).entry_type;
   form_[field].required = true;
 }
 

@@ -15,9 +15,6 @@ class TaskFieldRules {
                  const SuiteOptions& options)
       : form_(form), display_(display), lookups_(lookups), options_(options) {}
 
-  /// For a new task or a search: undoes whatever the task before has closed or demanded.
-  void open_all_fields();
-
   /// For a change: closes client and job, and the estimates that the estimating module has made.
   void protect_fields();
 
@@ -35,7 +32,6 @@ class TaskFieldRules {
   FormDisplay& display_;
   TaskLookups& lookups_;
   const SuiteOptions& options_;
-  const Form defined_ = form_;
 };
 
 }  // namespace havrel

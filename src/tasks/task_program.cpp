@@ -72,7 +72,8 @@ void TaskProgram::show_job_tasks() {
 }
 
 HookAnswer TaskProgram::event_new_record() {
-  rules_.open_all_fields();
+  // Undoes whatever the task before has closed or demanded.
+  form().restore_defined_fields();
   form()[task_field::status].default_value = lookups_.new_task_status();
   if (!kept_client_job_.empty()) {
     form()[task_field::client].default_value = task_record::client_code.in(kept_client_job_);
@@ -90,7 +91,7 @@ HookAnswer TaskProgram::check_record_before_add(WritePhase /*phase*/) {
 }
 
 HookAnswer TaskProgram::prepare_search_entry() {
-  rules_.open_all_fields();
+  form().restore_defined_fields();
   return hook_accept;
 }
 
