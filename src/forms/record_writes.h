@@ -20,7 +20,8 @@ class RecordWrites {
   /// One new record after another, until Esc.
   void add_records();
 
-  /// Both act on the record shown.
+  /// Both act on the record shown. A hang-up or a request to terminate waits until the delete is
+  /// done.
   void change_record();
   void delete_record();
 

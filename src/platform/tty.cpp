@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/end_requests.h"
+
 namespace havrel {
 namespace {
 
@@ -59,6 +61,7 @@ void stop_catching(int signal) { sigaction(signal, &line.earlier_actions[signal]
 
 /// Nothing is unwound: no code may go on as if the operator had answered.
 [[noreturn]] void hang_up() {
+  const EndRequestsLetThrough let_through;
   raise(SIGHUP);
   std::_Exit(EXIT_FAILURE);
 }
@@ -95,6 +98,8 @@ std::optional<Size> Tty::size() const {
 }
 
 void Tty::write(std::string_view bytes) {
+  // A terminal that has stopped reading must not make the program deaf to a request to end.
+  const EndRequestsLetThrough let_through;
   while (!bytes.empty()) {
     if (const ssize_t sent = ::write(STDOUT_FILENO, bytes.data(), bytes.size()); sent >= 0) {
       bytes.remove_prefix(sent);
@@ -117,6 +122,7 @@ bool Tty::has_input(std::chrono::milliseconds patience) {
 Tty::Event Tty::wait(std::optional<std::chrono::milliseconds> patience) {
   const auto ms = patience.value_or(std::chrono::milliseconds(0)).count();
   const timespec limit{ms / 1000, ms % 1000 * 1'000'000};
+  const EndRequestsLetThrough let_through;
 
   // Held back until the wait has begun, or one that came just after the test would be slept on.
   sigset_t held;

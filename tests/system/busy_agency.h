@@ -33,7 +33,8 @@ class BusyAgency : public ::testing::Test {
   BusyAgency();
 
   /// Starts `program` as the menu would, except that it has no caller to return to.
-  Command command(const std::string& program, int station, const std::string& selection = "");
+  Command command(const std::string& program, int station, const std::string& selection = "",
+                  const std::string& printer = "");
   std::filesystem::path report_file(int station) const;
 
   /// Gives a job that is not on file the tasks 001 to `count`, and returns their keys.

@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -5,13 +9,14 @@
 #include <thread>
 
 #include "support/task_station.h"
+#include "support/temporary_directory.h"
 #include "system/busy_agency.h"
 
 namespace havrel::testing {
 namespace {
 
-using ::testing::AnyOf;
 using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
 using ::testing::IsSubsetOf;
 using ::testing::IsSupersetOf;
 
@@ -63,9 +68,14 @@ TEST_P(SuddenEnd, OfTaskEntryLosesNoAcknowledgedSaveAndStoresNoHalfTask) {
   EXPECT_EQ(soundness(agency.data_path()), "ok");
 }
 
-TEST_P(SuddenEnd, OfThePurgeLeavesAtMostOneDeletedTaskUnlisted) {
+/// A request to end that is not a kill waits for the deletion in hand to be finished and listed.
+class SuddenEndOfDeleting : public SuddenEnd {};
+
+TEST_P(SuddenEndOfDeleting, ThePurgeListsEveryDeletedTaskButAtMostTheOneInHandForAKill) {
+  // Only a kill can come between a deletion and its line; the other signals wait for the line.
+  const std::ptrdiff_t may_be_unlisted = GetParam() == SIGKILL ? 1 : 0;
   const std::vector<std::string> before = put_tasks("DONE0001", 150, true);
-  for (int station = 1; station <= 8; ++station) {
+  for (int station = 1; station <= 12; ++station) {
     const auto listed = [&] {
       const auto listing = report_file(station);
       return purged_keys(std::filesystem::exists(listing) ? read_file(listing) : "");
@@ -73,22 +83,74 @@ TEST_P(SuddenEnd, OfThePurgeLeavesAtMostOneDeletedTaskUnlisted) {
     PseudoTerminal purge(command("KQFTASK", station, "DONE0001DONE0001NNNS"));
     const int lines = 1 + random_up_to(20);
     purge.wait_until("the listing to grow", [&] { return std::ssize(listed()) >= lines; });
-    end_suddenly(purge);
+    EXPECT_EQ(end_suddenly(purge), 128 + GetParam());
+    if (GetParam() == SIGTERM) {
+      EXPECT_TRUE(purge.is_put_back());
+    }
 
     const std::vector<std::string> left = stored_keys("DONE");
     const auto first_left = before.end() - std::ssize(left);
     EXPECT_THAT(left, ElementsAreArray(first_left, before.end()));
     ASSERT_NE(first_left, before.begin());
-    EXPECT_THAT(listed(), AnyOf(ElementsAreArray(before.begin(), first_left),
-                                ElementsAreArray(before.begin(), first_left - 1)));
-    put_tasks("DONE0001", static_cast<int>(first_left - before.begin()), true);
+    const std::ptrdiff_t deleted = first_left - before.begin();
+    const std::vector<std::string> listing = listed();
+    EXPECT_THAT(listing, ElementsAreArray(before.begin(), before.begin() + std::ssize(listing)));
+    EXPECT_GE(std::ssize(listing), deleted - may_be_unlisted);
+    EXPECT_LE(std::ssize(listing), deleted);
+    put_tasks("DONE0001", static_cast<int>(deleted), true);
   }
   EXPECT_EQ(soundness(agency.data_path()), "ok");
 }
 
-INSTANTIATE_TEST_SUITE_P(By, SuddenEnd, ::testing::Values(SIGKILL, SIGHUP), [](const auto& test) {
-  return test.param == SIGKILL ? "Kill" : "HangUp";
-});
+TEST_P(SuddenEndOfDeleting, AllTasksOfAJobLeavesNoneButForAKill) {
+  for (int attempt = 1; attempt <= 4; ++attempt) {
+    put_tasks("ACME0001", 40, false);
+    PseudoTerminal clerk(command("KQDTASK", 1));
+    clerk.wait_for("<F1>=Add");
+    clerk.type("<F4>ACME<Enter>1<Enter><F9>");
+    clerk.wait_for("<Alt-F3>=delete all");
+    clerk.type("<A-F3>y");
+    clerk.wait_for("Deleting all tasks for job ACME0001");
+    std::this_thread::sleep_for(std::chrono::milliseconds(random_up_to(100)));
+    EXPECT_EQ(end_suddenly(clerk), 128 + GetParam());
+    if (GetParam() != SIGKILL) {
+      EXPECT_THAT(stored_keys("ACME"), IsEmpty());
+    }
+  }
+  EXPECT_EQ(soundness(agency.data_path()), "ok");
+}
+
+TEST_F(BusyAgency, ThePurgeCanBeEndedWhileItWaitsForTheOperatorAfterAPrinterError) {
+  put_tasks("DONE0001", 150, true);
+  const TemporaryDirectory place;
+  const std::filesystem::path printer = place.path() / "printer";
+  ASSERT_EQ(mkfifo(printer.c_str(), 0600), 0);
+  const int reader = open(printer.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+
+  PseudoTerminal purge(command("KQFTASK", 1, "DONE0001DONE0001NNNP", printer));
+  std::string printed;
+  purge.wait_until("a deleted task to be printed", [&] {
+    std::array<char, 4096> bytes{};
+    const ssize_t count = read(reader, bytes.data(), bytes.size());
+    if (count > 0) printed.append(bytes.data(), static_cast<std::size_t>(count));
+    return printed.find("DONE-0001") != std::string::npos;
+  });
+  // The printer goes away in the middle of the deletions, each of which waits for its line.
+  close(reader);
+  purge.wait_for("Check the printer.");
+  purge.send_signal(SIGTERM);
+  EXPECT_EQ(purge.wait_for_exit(), 128 + SIGTERM);
+  EXPECT_TRUE(purge.is_put_back());
+}
+
+std::string name_of(const ::testing::TestParamInfo<int>& test) {
+  return test.param == SIGKILL ? "Kill" : test.param == SIGTERM ? "Terminate" : "HangUp";
+}
+
+INSTANTIATE_TEST_SUITE_P(By, SuddenEnd, ::testing::Values(SIGKILL, SIGHUP), name_of);
+INSTANTIATE_TEST_SUITE_P(By, SuddenEndOfDeleting, ::testing::Values(SIGKILL, SIGTERM, SIGHUP),
+                         name_of);
 
 }  // namespace
 }  // namespace havrel::testing

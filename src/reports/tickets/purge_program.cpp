@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/end_requests.h"
 #include "reports/engine/page_heading.h"
 #include "reports/tickets/client_job_text.h"
 #include "runtime/print_mask.h"
@@ -78,8 +79,11 @@ bool PurgeProgram::delete_job_ticket() {
 
 bool PurgeProgram::delete_job_tasks() {
   while (!only_completed_tasks_ || is_month(tasks_[task_record::completed_month])) {
-    if (tasks_.access(file_op_delete) != file_status_ok) return false;
-    print_deleted_task_line();
+    {
+      const EndRequestsHeld until_listed;
+      if (tasks_.access(file_op_delete) != file_status_ok) return false;
+      print_deleted_task_line();
+    }
     if (!tasks_.read(file_op_read_next)) break;
     skip_next_read_ = tasks_[task_record::client_job] != purge_key_;
     if (skip_next_read_) break;

@@ -11,7 +11,8 @@ namespace havrel {
 /// KQFTASK: deletes the tasks and tickets of a range of jobs, and lists the tasks deleted.
 ///
 /// A task is listed only once it is gone, and nothing is deleted while part of the listing has yet
-/// to reach the output. So an output that fails costs at most the line in hand.
+/// to reach the output. So an output that fails, or a kill, costs at most the line in hand; a
+/// hang-up or a request to terminate waits for that line.
 class PurgeProgram final : public ReportProgram {
  public:
   explicit PurgeProgram(Frame& frame);
