@@ -1,6 +1,7 @@
 #include "platform/key_decoder.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,9 @@ struct Spellings {
   std::vector<std::string_view> after_escape;
 };
 
-/// Every common terminal's spelling is taken, since TERM often names a near relative only.
-std::optional<Key> key_spelled(std::string_view after_escape) {
+/// The spellings that common terminals send for these keys and for no other key, all taken since
+/// TERM often names a near relative only.
+std::optional<Key> key_spelled(std::string_view after_escape, TerminalKind kind) {
   static const std::vector<Spellings> table{
       {up_key, {"[A", "OA"}},
       {down_key, {"[B", "OB"}},
@@ -31,10 +33,11 @@ std::optional<Key> key_spelled(std::string_view after_escape) {
       {page_down_key, {"[6~"}},
       {shift_tab_key, {"[Z", "\t"}},
       {enter_key, {"OM"}},
-      {function_key(1), {"1", "OP", "[P", "[11~", "[[A"}},
-      {function_key(2), {"2", "OQ", "[Q", "[12~", "[[B"}},
+      // Not ESC [ P, Q or S, which are F4, F5 and F7 of the SCO keyboards of PuTTY and xterm.
+      {function_key(1), {"1", "OP", "[11~", "[[A"}},
+      {function_key(2), {"2", "OQ", "[12~", "[[B"}},
       {function_key(3), {"3", "OR", "[13~", "[[C"}},
-      {function_key(4), {"4", "OS", "[S", "[14~", "[[D"}},
+      {function_key(4), {"4", "OS", "[14~", "[[D"}},
       {function_key(5), {"5", "[15~", "[[E"}},
       {function_key(6), {"6", "[17~"}},
       {function_key(7), {"7", "[18~"}},
@@ -43,27 +46,30 @@ std::optional<Key> key_spelled(std::string_view after_escape) {
       {function_key(10), {"0", "[21~"}},
       {alt_f3_key, {"[1;3R", "O3R", "O1;3R", "[13;3~"}},
       // Shift-F3, for desktops that keep Alt-F3 to themselves.
-      {alt_f3_key, {"[1;2R", "O2R", "O1;2R", "[13;2~", "[25~", "[28~"}},
+      {alt_f3_key, {"O2R", "O1;2R", "[13;2~"}},
       {alt_c_key, {"c", "C"}},
       {alt_d_key, {"d", "D"}},
   };
   for (const auto& [key, spellings] : table) {
     if (std::ranges::find(spellings, after_escape) != spellings.end()) return key;
   }
-  return std::nullopt;
+  // Two more spellings of Shift-F3, each taken only where it cannot be another key.
+  const bool shift_f3 = (after_escape == "[1;2R" && kind != TerminalKind::multiplexer) ||
+                        (after_escape == "[25~" && kind == TerminalKind::vt220);
+  return shift_f3 ? std::optional(alt_f3_key) : std::nullopt;
 }
 
-std::optional<DecodedKey> decode_escape_sequence(std::string_view bytes) {
+std::optional<DecodedKey> decode_escape_sequence(std::string_view bytes, TerminalKind kind) {
   if (bytes.size() < 2) return std::nullopt;
   if (bytes[1] != '[' && bytes[1] != 'O') {
-    const std::optional<Key> with_alt = key_spelled(bytes.substr(1, 1));
+    const std::optional<Key> with_alt = key_spelled(bytes.substr(1, 1), kind);
     return with_alt ? DecodedKey{with_alt, 2} : DecodedKey{escape_key, 1};
   }
   for (std::size_t at = bytes.substr(1, 2) == "[[" ? 3 : 2; at < bytes.size(); ++at) {
     const auto byte = static_cast<unsigned char>(bytes[at]);
     if (byte < ' ' || byte > '~') return DecodedKey{std::nullopt, at};
     const bool is_parameter = byte >= '0' && byte <= '?';
-    if (!is_parameter) return DecodedKey{key_spelled(bytes.substr(1, at)), at + 1};
+    if (!is_parameter) return DecodedKey{key_spelled(bytes.substr(1, at), kind), at + 1};
   }
   return std::nullopt;
 }
@@ -85,11 +91,21 @@ std::optional<DecodedKey> decode_utf8(std::string_view bytes) {
 
 }  // namespace
 
-std::optional<DecodedKey> decode_key(std::string_view bytes) {
+TerminalKind terminal_kind(std::string_view term, bool in_tmux) {
+  const auto named = [&](std::initializer_list<std::string_view> names) {
+    return std::ranges::any_of(names,
+                               [&](std::string_view name) { return term.starts_with(name); });
+  };
+  if (in_tmux || named({"tmux", "screen"})) return TerminalKind::multiplexer;
+  if (named({"linux", "rxvt", "Eterm", "putty"})) return TerminalKind::vt220;
+  return TerminalKind::xterm;
+}
+
+std::optional<DecodedKey> decode_key(std::string_view bytes, TerminalKind kind) {
   if (bytes.empty()) return std::nullopt;
   switch (const char first = bytes.front()) {
     case escape:
-      return decode_escape_sequence(bytes);
+      return decode_escape_sequence(bytes, kind);
     case '\0':
       return DecodedKey{std::nullopt, 1};
     case '\n':  // An Enter typed between two programs, while the line was in its ordinary mode.

@@ -37,6 +37,11 @@ std::optional<std::string> take_hand_over() {
   return text.substr(prefix.size());
 }
 
+TerminalKind kind_of_this_terminal() {
+  const char* term = std::getenv("TERM");
+  return terminal_kind(term == nullptr ? "" : term, std::getenv("TMUX") != nullptr);
+}
+
 class SystemTerminal final : public Terminal {
  public:
   SystemTerminal() { tty(); }
@@ -99,7 +104,7 @@ class SystemTerminal final : public Terminal {
   DecodedKey read_sequence() {
     if (unread_.empty()) unread_ += tty().read_byte();
     for (;;) {
-      if (const std::optional<DecodedKey> decoded = decode_key(unread_)) return *decoded;
+      if (const std::optional<DecodedKey> decoded = decode_key(unread_, kind_)) return *decoded;
       const DecodedKey as_it_stands = decode_unfinished_key(unread_);
       if (!tty().has_input(as_it_stands.key ? escape_patience : sequence_patience)) {
         return as_it_stands;
@@ -109,6 +114,7 @@ class SystemTerminal final : public Terminal {
   }
 
   Terminfo terminfo_;
+  const TerminalKind kind_ = kind_of_this_terminal();
   std::string plain_text_ = terminfo_.sequence("sgr0") + terminfo_.sequence("cnorm");
   // A terminal with one screen only would leave the shell's prompt in the middle of the picture.
   std::string farewell_ =
