@@ -84,6 +84,9 @@ void add_order_page(FormDefinition& form) {
   client.upper_case = true;
   FormField due_year = zero_filled(ticket::due_year, EntryType::year, "01", "99");
   due_year.default_value = today_marker;
+  // Keyed only where the job names no executive, and then in capitals like the employee codes.
+  FormField executive = zero_filled(ticket::account_executive, EntryType::text);
+  executive.upper_case = true;
 
   Page page(form, {21, Page::margin});
   page.place("Client #", {4, 24}, client);
@@ -94,7 +97,7 @@ void add_order_page(FormDefinition& form) {
   page.write({8, 29}, "/");
   page.place({8, 30}, due_year);
   page.place("Ordered by", {10, 24}, required_text(ticket::ordered_by));
-  page.place("Acct. Exec.", {12, 24}, zero_filled(ticket::account_executive, EntryType::text));
+  page.place("Acct. Exec.", {12, 24}, executive);
   page.place("Accepted by", {14, 24}, required_text(ticket::accepted_by));
   page.place("Client budget $", {16, 24}, number(ticket::client_budget));
   page.write({16, 35}, "Client P.O. #");

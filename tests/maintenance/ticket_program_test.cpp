@@ -219,6 +219,7 @@ TEST_F(TicketEntry, TheJobsExecutiveIsTakenEvenIfNotOnFile) {
 TEST_F(TicketEntry, AJobWithoutAnExecutiveTakesAnyEmployeeCodeThatIsOnFile) {
   for (const auto& [keyed, code, name] : std::vector<std::array<std::string, 3>>{
            {"AMF", "AMF", "Anita Finch"},
+           {"amf", "AMF", "Anita Finch"},
            {"7", "007", "Jane Bell"},
        }) {
     run("<F1>acme<Enter>2<Enter>4<Enter>1<Enter><Enter>Pat<Enter>" + keyed + "<Enter>");
