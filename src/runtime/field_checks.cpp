@@ -89,8 +89,9 @@ bool is_permitted_value(const FormField& field, EntryType effective_type, std::s
 
   const bool unlimited = field.max_value.empty() || field.max_value == all_marker;
   if (effective_type == EntryType::text) {
-    return stored >= fitted(field.min_value, width) &&
-           (unlimited || stored <= fitted(field.max_value, width));
+    // Blanks would be above a byte below the blank, which only another module can have stored.
+    const bool above_minimum = field.min_value.empty() || stored >= fitted(field.min_value, width);
+    return above_minimum && (unlimited || stored <= fitted(field.max_value, width));
   }
   // A year that is searched for is keyed as a number, and year 00 can be on file.
   if (unlimited || field.entry_type == EntryType::year) return true;

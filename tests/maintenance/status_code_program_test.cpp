@@ -71,6 +71,15 @@ TEST_F(StatusCodes, ChangesARecordAndKeepsTheBytesThatAreNotOnTheForm) {
   EXPECT_EQ(shown(), "HLD");
 }
 
+TEST_F(StatusCodes, SavesUnchangedADescriptionThatAnotherModuleBeganWithAControlByte) {
+  put("HLD\x01On hold");
+  const std::string before = stored()[1];
+  press("<F4>HLD<F9><F2><F9>");
+  EXPECT_EQ(screen.take_beeps(), 0);
+  EXPECT_THAT(screen.row(24), HasSubstr("<F2>=Chg"));
+  EXPECT_EQ(stored()[1], before);
+}
+
 TEST_F(StatusCodes, GoesOnAtTheNeighbourAfterAChangeOfKey) {
   press("<F4><F9><F2>WIP<F9>");
   EXPECT_THAT(screen.row(25), HasSubstr("Record already exists."));

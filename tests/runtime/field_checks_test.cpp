@@ -48,6 +48,14 @@ TEST(FieldChecks, BoundsCompareAsTextsOrAsNumbers) {
   field.max_value = "";
   EXPECT_TRUE(is_permitted_value(field, EntryType::number, "   9"));
   EXPECT_FALSE(is_permitted_value(field, EntryType::text, "0009"));
+
+  // Another module may store a byte below the blank; no minimum is below it.
+  field = {.record_field = four, .max_value = "M"};
+  EXPECT_TRUE(is_permitted_value(field, EntryType::text,
+                                 "\x01"
+                                 "AB"));
+  EXPECT_TRUE(is_permitted_value(field, EntryType::text, "\x1F"));
+  EXPECT_FALSE(is_permitted_value(field, EntryType::text, "N"));
 }
 
 TEST(FieldChecks, AnAllowedValueIsAWholeItemOfTheList) {
