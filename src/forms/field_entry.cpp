@@ -162,11 +162,17 @@ class FieldEntry::Pass {
     std::vector<Key> end_key_list = hooks_.program_key_list();
     end_key_list.insert(end_key_list.end(), {options.pick_list_keys[0], options.pick_list_keys[1],
                                              options.calculator_key, options.calendar_key});
+    // After a window that hands nothing back, typing goes on where it stopped.
+    EditPlace place;
     for (;;) {
-      EditResult edit =
-          rtm_edit_field(screen_, {form_[field], edit_text, options.highlight, end_key_list});
+      EditResult edit = rtm_edit_field(screen_, {.field = form_[field],
+                                                 .edit_text = edit_text,
+                                                 .colours = options.highlight,
+                                                 .end_key_list = end_key_list,
+                                                 .from = place});
       if (edit.exit_code != ExitCode::special_key) return edit;
       edit_text = std::move(edit.edit_text);
+      place = edit.place;
       if (const auto value = handle_special_key(field, edit.special_key, edit_text)) {
         return {std::string(trim_trailing_blanks(*value))};
       }

@@ -32,11 +32,19 @@ constexpr std::array end_keys{
 /// The text of a field and the place in it. The place is one beyond the field once it is full.
 class EditLine {
  public:
-  EditLine(const FormField& field, std::string_view text)
-      : field_(field), text_(trim_trailing_blanks(text.substr(0, length()))) {}
+  EditLine(const FormField& field, std::string_view text, EditPlace from)
+      : field_(field),
+        text_(trim_trailing_blanks(text.substr(0, length()))),
+        place_(std::min(from.place, length())),
+        untouched_(from.untouched),
+        inserting_(from.inserting) {
+    // Blanks keyed last are not in the text handed back, yet the cursor stands after them.
+    if (text_.size() < place_) text_.resize(place_, ' ');
+  }
 
   std::string text() const { return std::string(trim_trailing_blanks(text_)); }
   bool untouched() const { return untouched_; }
+  EditPlace where() const { return {place_, untouched_, inserting_}; }
 
   /// Each returns false, and changes nothing, if it has no use for the key.
   bool type(char character);
@@ -54,9 +62,9 @@ class EditLine {
 
   const FormField& field_;
   std::string text_;
-  std::size_t place_ = 0;
-  bool untouched_ = true;
-  bool inserting_ = false;
+  std::size_t place_;
+  bool untouched_;
+  bool inserting_;
 };
 
 bool EditLine::can_hold(char character) const {
@@ -111,7 +119,7 @@ void EditLine::draw(Screen& screen, char filler) const {
 std::optional<EditResult> take_key(Console& console, const EditRequest& request, EditLine& line) {
   const Key key = console.wait_any_key();
   const auto special = [&](Key which) {
-    return EditResult{line.text(), ExitCode::special_key, KeyClass::normal, which};
+    return EditResult{line.text(), ExitCode::special_key, KeyClass::normal, which, line.where()};
   };
 
   for (const EndKey& end : end_keys) {
@@ -133,7 +141,7 @@ std::optional<EditResult> take_key(Console& console, const EditRequest& request,
 
 EditResult rtm_edit_field(Console& console, const EditRequest& request) {
   const Colours before = console.colours();
-  EditLine line(request.field, request.edit_text);
+  EditLine line(request.field, request.edit_text, request.from);
 
   console.set_colours(request.colours);
   console.show_cursor(true);

@@ -37,6 +37,15 @@ constexpr bool moves_back(KeyClass key_class) {
 /// What the editor reports for F1, and for "?" as the first key.
 inline constexpr Key help_key = function_key(1);
 
+/// Where the operator stands in a field's text. An edit broken off for a window goes on from here,
+/// so that what was half keyed is neither lost nor replaced by the next key.
+struct EditPlace {
+  std::size_t place = 0;
+  /// Nothing has been keyed yet: the first character replaces the value.
+  bool untouched = true;
+  bool inserting = false;
+};
+
 struct EditRequest {
   /// Gives the place, the length, the entry type, the decimals and the upper-case flag.
   const FormField& field;
@@ -48,6 +57,8 @@ struct EditRequest {
   /// The field is the answer to a question: the first character typed ends the edit, and there is
   /// no help.
   bool editor_question_flag = false;
+  /// Where the edit begins; by default at the start, before the first key.
+  EditPlace from{};
 };
 
 struct EditResult {
@@ -55,8 +66,9 @@ struct EditResult {
   std::string edit_text;
   ExitCode exit_code = ExitCode::done;
   KeyClass key_class = KeyClass::normal;
-  /// With ExitCode::special_key: which.
+  /// With ExitCode::special_key: which, and where to go on once it has been dealt with.
   Key special_key{};
+  EditPlace place{};
 };
 
 /// Lets the operator key one field. The first character replaces the value and later ones overtype;

@@ -164,6 +164,21 @@ TEST_F(FormEngine, RefusesThePartThatCompletesAWrongDateInEitherOrder) {
   }
 }
 
+TEST_F(FormEngine, GoesOnTypingWhereItStoppedAfterAWindowThatHandsNothingBack) {
+  start<TrialProgram>();
+  for (const std::string window :
+       {"<F1><Esc>", "<F2><Esc>", "<F4><Esc>", "<A-C><Esc>", "<A-D><Esc>"}) {
+    press("<F1>abc<Left><Left>" + window);
+    EXPECT_EQ(screen.text_at({5, 1}, 4), "ABC_") << window;
+    EXPECT_EQ(screen.cursor(), (Position{5, 2})) << window;
+    press("x<Enter>1" + window + "2<Enter>0" + window + "4<Enter>3" + window + "0<F9>");
+    EXPECT_THAT(stored(), ElementsAre(StartsWith("AXC 0012   0430"))) << window;
+    EXPECT_EQ(screen.take_beeps(), 0) << window;
+    agency.remove(task_record::file, "AXC 0012");
+    press("<Esc>");
+  }
+}
+
 TEST_F(FormEngine, DuplicatesOnlyFromARecordEnteredToTheEnd) {
   start<TrialProgram>();
   press("<F1><F10>");

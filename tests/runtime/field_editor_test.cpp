@@ -93,6 +93,39 @@ TEST_F(FieldEditor, TellsWhichKeyEndedTheEdit) {
   EXPECT_EQ(edit("", "a<F1>").special_key, help_key);
 }
 
+TEST_F(FieldEditor, GoesOnWhereAnEditWasBrokenOffForAWindow) {
+  struct Broken {
+    EntryType type;
+    std::string value;
+    std::string before;
+    std::string after;
+    std::string result;
+    int beeps = 0;
+  };
+  const std::vector<Broken> cases{
+      {EntryType::text, "", "ab", "c", "abc"},
+      {EntryType::text, "", "abc<Left><Left>", "x", "axc"},
+      {EntryType::text, "", "ac<Left><Ins>", "b", "abc"},
+      {EntryType::text, "", "ab ", "c", "ab c"},
+      {EntryType::text, "", "abcde", "f", "abcde", 1},
+      {EntryType::text, "old", "", "x", "x"},
+      {EntryType::number, "", "12", "3", "123"},
+      {EntryType::number, "   12", "", "3", "3"},
+      {EntryType::number, "   12", "<End>", "3", "123"},
+      {EntryType::month, "", "0", "4", "04"},
+  };
+  for (const Broken& c : cases) {
+    field.entry_type = c.type;
+    const EditResult broken = edit(c.value, c.before + "<F2>");
+    ASSERT_EQ(broken.exit_code, ExitCode::special_key) << c.before;
+    terminal.type(c.after + "<Enter>");
+    const EditResult resumed = rtm_edit_field(
+        console, {field, broken.edit_text, highlight, end_keys, question, broken.place});
+    EXPECT_EQ(resumed.edit_text, c.result) << c.before << c.after;
+    EXPECT_EQ(terminal.take_beeps(), c.beeps) << c.before;
+  }
+}
+
 TEST_F(FieldEditor, ShowsTheExtentAndTheCursorOnlyWhileItRuns) {
   field.upper_case = true;
   const Colours before = console.colours();
