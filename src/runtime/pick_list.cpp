@@ -88,7 +88,7 @@ class PickPage {
   int chosen_ = 0;
 };
 
-/// Where in the list a typed text belongs: "12" at "0012" if the field fills with zeros.
+/// Where in the list the field's value belongs: "12" at "0012" if the field fills with zeros.
 std::string code_for(const FormField& field, std::string_view typed) {
   std::string text = upper_case(trim_blanks(typed));
   if (!is_all_digits(text)) return text;
@@ -125,10 +125,11 @@ std::optional<std::string> choose_from_source(Console& console, const PickReques
     } else if (is_printable(key)) {
       if (typed.size() == request.field.record_field.width) typed.clear();
       typed += upper_case(key.character);
-      page.go_to(code_for(request.field, typed));
+      // The operator types the code as the list shows it, zeros and all: 1, 0, 8 is 1081.
+      page.go_to(typed);
     } else if (key == backspace_key && !typed.empty()) {
       typed.pop_back();
-      page.go_to(code_for(request.field, typed));
+      page.go_to(typed);
     } else {
       console.beep();
     }

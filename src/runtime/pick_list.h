@@ -29,16 +29,17 @@ class PickSource {
 struct PickRequest {
   /// Null when the field has no master file; the window then says so.
   PickSource* source;
-  /// The field to be filled; what is typed in the list is aligned as the field would align it.
+  /// The field to be filled.
   const FormField& field;
-  /// What the field holds so far. The list opens there.
+  /// What the field holds so far. The list opens there, aligned as the field would align it.
   std::string_view edit_text;
   Colours window;
   Colours highlight;
 };
 
-/// Lets the operator choose a code: arrows, paging, Home and End move, typing jumps, Enter takes
-/// and Esc leaves. The screen is put back afterwards.
+/// Lets the operator choose a code: arrows, paging, Home and End move, typing jumps to the first
+/// code that begins with what was typed, as the codes are shown, Enter takes and Esc leaves. The
+/// screen is put back afterwards.
 std::optional<std::string> rtm_show_pick_list(Console& console, const PickRequest& request);
 
 }  // namespace havrel

@@ -71,14 +71,25 @@ TEST_F(PickList, TakesTheEntryThatIsHighlighted) {
       {"12", "<Home>", "0001"},
       {"", "<End><Down><PgDn><Up>", "ACME"},
       {"", "<End><PgUp><Down>", "0034"},
-      {"", "25", "0025"},
-      {"", "25<BS>", "0002"},
+      {"", "0025", "0025"},
+      {"", "0025<BS>", "0020"},
       {"", "3m", "3M  "},
       {"", "25<Down>b", "BOLT"},
   };
   for (const auto& [edit_text, keys, code] : cases) {
     EXPECT_EQ(pick(edit_text, keys + "<Enter>"), code) << edit_text << keys;
     EXPECT_EQ(trim_blanks(highlighted()), trim_blanks(code + "  Name " + code));
+  }
+}
+
+TEST_F(PickList, JumpsToTheFirstCodeThatBeginsWithWhatIsTypedAsTheCodesAreShown) {
+  clients.codes = {"0012", "0108", "1044", "1081", "1100"};
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"1", "1044"},  {"108", "1081"}, {"01", "0108"},           {"0012", "0012"},
+      {"12", "1100"}, {"2", "1100"},   {"108<BS><BS>1", "1100"},
+  };
+  for (const auto& [keys, code] : cases) {
+    EXPECT_EQ(pick("", keys + "<Enter>"), code) << keys;
   }
 }
 

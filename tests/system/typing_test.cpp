@@ -75,5 +75,20 @@ TEST_F(Typing, GoesOnWhereItStoppedAfterEveryWindowThatHandsNothingBack) {
   EXPECT_EQ(terminal_.beeps(), 0);
 }
 
+TEST_F(Typing, JumpsInAPickListToTheFirstCodeThatBeginsWithWhatWasTyped) {
+  const std::pair<std::string, std::string> cases[] = {{"acme<Enter><F2>", "1081     Web site"},
+                                                       {"<Up><F2>", "0108     Short run"}};
+  for (const auto& [keys, job] : cases) {
+    const std::string typed = job.substr(0, 3);
+    terminal_.type(keys);
+    terminal_.wait_for("Pick list");
+    terminal_.type(typed);
+    terminal_.wait_for("Pick list: " + typed);
+    terminal_.type("<Enter>");
+    terminal_.wait_until(job,
+                         [&] { return terminal_.row(5).starts_with("    Job          " + job); });
+  }
+}
+
 }  // namespace
 }  // namespace havrel::testing
