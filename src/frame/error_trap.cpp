@@ -25,14 +25,23 @@ class ErrorTrap {
 
  private:
   int go_on() {
-    if (!failed_) frame_.start_program();
+    if (!failed_) {
+      frame_.start_program();
+      started_ = true;
+    }
     const std::string next = failed_ ? program_.shut_down_after_error() : program_.run();
-    if (next.empty()) return failed_ ? EXIT_FAILURE : EXIT_SUCCESS;
+    if (next.empty() || would_start_again(next)) return failed_ ? EXIT_FAILURE : EXIT_SUCCESS;
 
     frame_.files.release_locks();
     frame_.machine.terminal.hand_over();
     frame_.machine.process.start_program(next, format_handover_block(frame_.handover));
     return EXIT_SUCCESS;
+  }
+
+  /// A start-up fails on what the block says, which no shutdown mends: this program would fail
+  /// again, and again, for ever.
+  bool would_start_again(const std::string& next) {
+    return !started_ && next == frame_.machine.process.own_name();
   }
 
   /// False if the program is to end at once.
@@ -56,6 +65,7 @@ class ErrorTrap {
 
   Frame& frame_;
   Program& program_;
+  bool started_ = false;
   bool failed_ = false;
   bool reported_ = false;
 };

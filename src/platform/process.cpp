@@ -15,9 +15,9 @@ namespace {
 
 constexpr const char* handover_variable = "HAVREL_HANDOVER";
 
-std::filesystem::path executable_directory() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-}
+std::filesystem::path executable() { return std::filesystem::read_symlink("/proc/self/exe"); }
+
+std::filesystem::path executable_directory() { return executable().parent_path(); }
 
 }  // namespace
 
@@ -31,6 +31,8 @@ std::string SystemProcess::handover_text() {
   const char* text = std::getenv(handover_variable);
   return text == nullptr ? "" : text;
 }
+
+std::string SystemProcess::own_name() { return executable().filename(); }
 
 std::filesystem::path SystemProcess::home_directory() {
   return executable_directory().parent_path();

@@ -13,6 +13,9 @@ class Process {
   /// The hand-over block that this program was started with, as text; empty without one.
   virtual std::string handover_text() = 0;
 
+  /// The name by which `start_program` would start this program again.
+  virtual std::string own_name() = 0;
+
   /// The directory that holds the programs' `bin/`, with `help/` and `sample/` beside it.
   virtual std::filesystem::path home_directory() = 0;
 
@@ -27,6 +30,7 @@ class Process {
 class SystemProcess final : public Process {
  public:
   std::string handover_text() override;
+  std::string own_name() override;
   std::filesystem::path home_directory() override;
   bool can_open_files(int count) override;
   void start_program(const std::string& name, const std::string& handover) override;

@@ -53,6 +53,18 @@ TEST_F(ErrorTrap, ReportsABadStartAndEndsWithAFailure) {
   }
 }
 
+TEST_F(ErrorTrap, AfterABadStartStartsAnotherProgramButNeverItself) {
+  const std::string bad_start = "start_state=1\nsuite_options=short\ncaller_program=";
+  for (const auto& [caller, exit_status, started] :
+       {std::tuple{"KQDTEST", 1, ""}, {"PRQMENU", 0, "PRQMENU"}}) {
+    station.start(run_program<ReadingProgram>, bad_start + caller + '\n');
+    EXPECT_THAT(screen.text(), HasSubstr("Error 247"));
+    press("<Enter>");
+    EXPECT_EQ(station.exit_status(), exit_status) << caller;
+    EXPECT_EQ(station.next_program(), started) << caller;
+  }
+}
+
 TEST_F(ErrorTrap, NamesTheFileAndTheFunctionThenStartsTheNextProgram) {
   std::filesystem::remove(agency.directory() / "havrel.db");
   screen.type_ahead("<Enter>");

@@ -40,6 +40,7 @@ class FakeClock final : public Clock {
 class FakeProcess final : public Process {
  public:
   std::string handover_in;
+  std::string program_name = "KQDTEST";
   std::filesystem::path home = build_directory();
   int open_file_limit = 1024;
   std::set<std::string> missing_programs;
@@ -49,6 +50,7 @@ class FakeProcess final : public Process {
   std::string handover_out;
 
   std::string handover_text() override { return handover_in; }
+  std::string own_name() override { return program_name; }
   std::filesystem::path home_directory() override { return home; }
   bool can_open_files(int count) override { return count <= open_file_limit; }
   void start_program(const std::string& name, const std::string& handover) override;

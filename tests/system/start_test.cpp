@@ -19,6 +19,17 @@ TEST(Start, OutsideTheSuiteReportsError245AndPutsTheTerminalBack) {
   EXPECT_TRUE(terminal.is_put_back());
 }
 
+TEST(Start, ThatFailsNeverStartsTheSameProgramAgain) {
+  PseudoTerminal terminal(
+      {"/usr/bin/env",
+       "HAVREL_HANDOVER=start_state=1\nsuite_options=short\nnext_program=KQDSCODE\n",
+       status_codes.front()});
+  terminal.wait_for("Error 247");
+  terminal.type("<Enter>");
+  EXPECT_EQ(terminal.wait_for_exit(), 1);
+  EXPECT_TRUE(terminal.is_put_back());
+}
+
 TEST(Start, WithoutATerminalGivesOneLineOnStandardError) {
   const Outcome outcome = run_command(status_codes);
   EXPECT_EQ(outcome.status, 1);
