@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/ascii_glyphs.h"
 #include "platform/code_page.h"
 
 namespace havrel {
@@ -60,6 +61,7 @@ std::string Painter::changed_cells(const CellGrid& grid) const {
   std::string out;
   Position pen{0, 0};
   int attribute = -1;
+  bool drawing_lines = false;
   for (Position at; at.row <= size.rows; ++at.row) {
     const bool spare_last_cell = at.row == size.rows && terminfo_.scrolls_at_last_cell();
     const int last_column = spare_last_cell ? size.columns - 1 : size.columns;
@@ -67,13 +69,29 @@ std::string Painter::changed_cells(const CellGrid& grid) const {
       const Cell cell = grid[at];
       if (shown_ && shown_->grid[at] == cell) continue;
       if (pen != at) out += terminfo_.move_to(at);
-      if (attribute != cell.attribute) out += terminfo_.colours(cell.attribute);
-      out += glyphs_as_utf8({&cell.character, 1});
+      if (attribute != cell.attribute) {
+        // Whether a change of colours also ends line drawing differs from terminal to terminal.
+        if (std::exchange(drawing_lines, false)) out += terminfo_.sequence("rmacs");
+        out += terminfo_.colours(cell.attribute);
+      }
+      out += utf8_ ? glyphs_as_utf8({&cell.character, 1}) : in_ascii(cell.character, drawing_lines);
       pen = {at.row, at.column + 1};
       attribute = cell.attribute;
     }
   }
+  if (drawing_lines) out += terminfo_.sequence("rmacs");
   return out;
+}
+
+std::string Painter::in_ascii(char byte, bool& drawing_lines) const {
+  const AsciiGlyph glyph = ascii_glyph_of(byte);
+  const char line = glyph.line_drawing == 0 ? '\0' : terminfo_.line_drawing(glyph.line_drawing);
+  std::string out;
+  if (drawing_lines != (line != 0)) {
+    drawing_lines = line != 0;
+    out = terminfo_.sequence(drawing_lines ? "smacs" : "rmacs");
+  }
+  return out + (line != 0 ? line : glyph.ascii);
 }
 
 }  // namespace havrel

@@ -20,10 +20,11 @@ struct Picture {
 /// smaller one shows only a request to enlarge it.
 Picture fit_to_terminal(const Picture& picture, Size size);
 
-/// Works out what to send to a terminal to get from one picture to the next.
+/// Works out what to send to a terminal to get from one picture to the next. A terminal without
+/// UTF-8 gets no byte above 127.
 class Painter {
  public:
-  explicit Painter(const Terminfo& terminfo) : terminfo_(terminfo) {}
+  Painter(const Terminfo& terminfo, bool utf8) : terminfo_(terminfo), utf8_(utf8) {}
 
   /// The bytes that paint the cells that have changed. `picture` is as large as the terminal.
   std::string paint(Picture picture);
@@ -33,8 +34,11 @@ class Painter {
 
  private:
   std::string changed_cells(const CellGrid& grid) const;
+  /// In ASCII. Leaves the terminal's line-drawing set on or off, as `drawing_lines` then says.
+  std::string in_ascii(char byte, bool& drawing_lines) const;
 
   const Terminfo& terminfo_;
+  bool utf8_;
   std::optional<Picture> shown_;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/ascii_glyphs.h"
 #include "platform/key_decoder.h"
 #include "platform/painter.h"
 #include "platform/terminfo.h"
@@ -24,6 +25,10 @@ constexpr auto sequence_patience = 250ms;
 /// Tells the next program in this process that the full screen is already up, since switching to
 /// it again would blank it. It holds the process number, a colon, and any bytes read too early.
 constexpr const char* hand_over_variable = "HAVREL_TERMINAL";
+
+bool terminal_speaks_utf8() {
+  return locale_is_utf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+}
 
 std::string hand_over_prefix() { return std::to_string(getpid()) + ':'; }
 
@@ -91,6 +96,7 @@ class SystemTerminal final : public Terminal {
     Tty& taken = tty_.emplace(farewell_);
     const std::optional<std::string> left = take_hand_over();
     if (!left) taken.write(terminfo_.sequence("smcup"));
+    if (!utf8_) taken.write(terminfo_.sequence("enacs"));
     unread_ = left.value_or("");
     painter_.forget();
     return taken;
@@ -103,6 +109,8 @@ class SystemTerminal final : public Terminal {
 
   DecodedKey read_sequence() {
     if (unread_.empty()) unread_ += tty().read_byte();
+    // In another character set than UTF-8, such a byte could be anything.
+    if (!utf8_ && (unread_.front() & 0x80) != 0) return {std::nullopt, 1};
     for (;;) {
       if (const std::optional<DecodedKey> decoded = decode_key(unread_, kind_)) return *decoded;
       const DecodedKey as_it_stands = decode_unfinished_key(unread_);
@@ -115,11 +123,12 @@ class SystemTerminal final : public Terminal {
 
   Terminfo terminfo_;
   const TerminalKind kind_ = kind_of_this_terminal();
+  bool utf8_ = terminal_speaks_utf8();
   std::string plain_text_ = terminfo_.sequence("sgr0") + terminfo_.sequence("cnorm");
   // A terminal with one screen only would leave the shell's prompt in the middle of the picture.
   std::string farewell_ =
       plain_text_ + terminfo_.sequence(terminfo_.sequence("rmcup").empty() ? "clear" : "rmcup");
-  Painter painter_{terminfo_};
+  Painter painter_{terminfo_, utf8_};
   Picture picture_{CellGrid(), std::nullopt};
   std::string unread_;
   std::string last_line_;

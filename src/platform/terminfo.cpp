@@ -65,6 +65,15 @@ std::string Terminfo::colours(std::uint8_t attribute) const {
          filled_in("setab", background);
 }
 
+char Terminfo::line_drawing(char letter) const {
+  const std::string pairs = sequence("acsc");
+  if (sequence("smacs").empty()) return 0;
+  for (std::size_t at = 0; at + 1 < pairs.size(); at += 2) {
+    if (pairs[at] == letter) return pairs[at + 1];
+  }
+  return 0;
+}
+
 bool Terminfo::scrolls_at_last_cell() const {
   return tigetflag("am") > 0 && tigetflag("xenl") <= 0;
 }

@@ -23,6 +23,10 @@ class Terminfo {
   /// The nearest that the terminal comes to a PC colour attribute.
   std::string colours(std::uint8_t attribute) const;
 
+  /// The character that draws a VT100 line-drawing letter between `smacs` and `rmacs`; 0 if the
+  /// terminal cannot draw it.
+  char line_drawing(char letter) const;
+
   /// Whether writing the bottom right cell would scroll the screen.
   bool scrolls_at_last_cell() const;
 

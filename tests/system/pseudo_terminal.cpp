@@ -74,7 +74,8 @@ std::size_t whole_characters(std::string_view bytes) {
 
 }  // namespace
 
-PseudoTerminal::PseudoTerminal(const Command& command, Size size, const std::string& type) {
+PseudoTerminal::PseudoTerminal(const Command& command, Size size, const std::string& type,
+                               const std::string& locale) {
   const winsize window = window_of(size);
   if (openpty(&master_, &slave_, nullptr, nullptr, &window) != 0) {
     throw std::runtime_error("no pseudo-terminal is to be had");
@@ -88,6 +89,7 @@ PseudoTerminal::PseudoTerminal(const Command& command, Size size, const std::str
   login_tty(slave_);
   clearenv();
   setenv("TERM", type.c_str(), 1);
+  setenv("LANG", locale.c_str(), 1);
   become(command);
 }
 

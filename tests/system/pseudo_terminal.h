@@ -12,7 +12,8 @@
 
 namespace havrel::testing {
 
-/// A real executable at an emulated terminal, with no locale set. Texts are UTF-8. A wait that
+/// A real executable at an emulated terminal, with nothing in its environment but TERM and LANG.
+/// Texts are UTF-8. A wait that
 /// comes to nothing throws, with the screen in its message.
 class PseudoTerminal {
  public:
@@ -20,7 +21,8 @@ class PseudoTerminal {
   static constexpr std::string_view shell_prompt = "office$";
 
   explicit PseudoTerminal(const Command& command, Size size = standard_screen,
-                          const std::string& type = "xterm-256color");
+                          const std::string& type = "xterm-256color",
+                          const std::string& locale = "C.UTF-8");
   PseudoTerminal(const PseudoTerminal&) = delete;
   ~PseudoTerminal();
 

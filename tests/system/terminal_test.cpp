@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "system/pseudo_terminal.h"
@@ -30,6 +31,17 @@ TEST(RealTerminal, ShowsControlBytesAsGlyphsOnEveryKindOfTerminal) {
     EXPECT_EQ(terminal.row(3), "row 3    ←[2J•♪◙⌂é╔");
     EXPECT_EQ(terminal.row(25), "row 25" + std::string(71, ' ') + "end");
     EXPECT_EQ(terminal.beeps(), 0);
+  }
+}
+
+TEST(RealTerminal, SendsOnlyAsciiAndItsOwnLinesWhereTheLocaleIsNotUtf8) {
+  for (const char* type : {"xterm-256color", "screen", "vt100"}) {
+    SCOPED_TRACE(type);
+    PseudoTerminal terminal(probe, standard_screen, type, "C");
+    wait_for_picture(terminal, "end");
+    EXPECT_EQ(terminal.row(3), "row 3    <[2J*???e┌");
+    EXPECT_TRUE(
+        std::ranges::all_of(terminal.received(), [](unsigned char byte) { return byte < 0x80; }));
   }
 }
 
@@ -86,6 +98,17 @@ TEST(RealTerminal, DeliversKeysAndBeepsAtThoseItCannot) {
   terminal.send("é€\x03\x13\r\x1B[21~\x1B[24~\x1B");
   terminal.wait_for("keys: 130 3 19 13 0/68 27.");
   EXPECT_EQ(terminal.beeps(), 2);
+}
+
+TEST(RealTerminal, WhereTheLocaleIsNotUtf8BeepsAtEveryByteAbove127) {
+  PseudoTerminal terminal(probe, standard_screen, "xterm", "C");
+  terminal.wait_for("keys:.");
+  terminal.send(
+      "é\xE9"
+      "A\xB1\x1B"
+      "1");
+  terminal.wait_for("keys: 65 0/59.");
+  EXPECT_EQ(terminal.beeps(), 4);
 }
 
 TEST(RealTerminal, HandsThePictureAndKeysTypedAheadToTheNextProgram) {
