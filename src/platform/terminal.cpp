@@ -26,6 +26,12 @@ constexpr auto sequence_patience = 250ms;
 /// it again would blank it. It holds the process number, a colon, and any bytes read too early.
 constexpr const char* hand_over_variable = "HAVREL_TERMINAL";
 
+/// By default xterm's Alt sets the eighth bit of a key, which turns Alt-1 into "±". Its private
+/// modes 1036 and 1039 have Alt and Meta send Esc first instead; they are saved first, and put
+/// back as they were whenever this program lets the terminal go.
+constexpr std::string_view alt_sends_escape = "\x1B[?1036;1039s\x1B[?1036;1039h";
+constexpr std::string_view alt_as_before = "\x1B[?1036;1039r";
+
 bool terminal_speaks_utf8() {
   return locale_is_utf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
 }
@@ -96,6 +102,7 @@ class SystemTerminal final : public Terminal {
     Tty& taken = tty_.emplace(farewell_);
     const std::optional<std::string> left = take_hand_over();
     if (!left) taken.write(terminfo_.sequence("smcup"));
+    taken.write(alt_sends_escape);
     if (!utf8_) taken.write(terminfo_.sequence("enacs"));
     unread_ = left.value_or("");
     painter_.forget();
@@ -124,7 +131,8 @@ class SystemTerminal final : public Terminal {
   Terminfo terminfo_;
   const TerminalKind kind_ = kind_of_this_terminal();
   bool utf8_ = terminal_speaks_utf8();
-  std::string plain_text_ = terminfo_.sequence("sgr0") + terminfo_.sequence("cnorm");
+  std::string plain_text_ =
+      terminfo_.sequence("sgr0") + terminfo_.sequence("cnorm") + std::string(alt_as_before);
   // A terminal with one screen only would leave the shell's prompt in the middle of the picture.
   std::string farewell_ =
       plain_text_ + terminfo_.sequence(terminfo_.sequence("rmcup").empty() ? "clear" : "rmcup");

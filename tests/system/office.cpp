@@ -22,8 +22,10 @@ void Office::load(const std::string& file, std::string_view csv) {
   run_launcher({"load", file, path});
 }
 
+Command Office::menu_command() const { return {launcher_, "--data", data()}; }
+
 PseudoTerminal& Office::open_menu(Size size) {
-  terminal_.emplace(Command{launcher_, "--data", data()}, size);
+  terminal_.emplace(menu_command(), size);
   wait_for_menu();
   return *terminal_;
 }

@@ -18,6 +18,9 @@ class Office {
 
   void load(const std::string& file, std::string_view csv);
 
+  /// The command that opens the menu on this office's data.
+  Command menu_command() const;
+
   /// Starts the launcher and waits for the menu.
   PseudoTerminal& open_menu(Size size);
   void wait_for_menu();

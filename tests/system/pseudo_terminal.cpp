@@ -232,6 +232,12 @@ std::string PseudoTerminal::program() const {
 }
 
 bool PseudoTerminal::is_put_back() const {
+  const std::size_t alt_sends_escape = received_.rfind("\x1B[?1036;1039h");
+  const std::size_t alt_as_before = received_.rfind("\x1B[?1036;1039r");
+  if (alt_sends_escape != std::string::npos &&
+      (alt_as_before == std::string::npos || alt_as_before < alt_sends_escape)) {
+    return false;
+  }
   termios mode{};
   return tcgetattr(master_, &mode) == 0 && mode.c_iflag == first_mode_.c_iflag &&
          mode.c_oflag == first_mode_.c_oflag && mode.c_lflag == first_mode_.c_lflag &&

@@ -53,7 +53,8 @@ class PseudoTerminal {
   std::string program() const;
   pid_t process_id() const { return child_; }
 
-  /// Whether the line's modes, the cursor and the shell's screen are as they were at the start.
+  /// Whether the line's modes, what the Alt key sends, the cursor and the shell's screen are as
+  /// they were at the start.
   bool is_put_back() const;
 
  private:

@@ -95,8 +95,11 @@ TEST(RealTerminal, ShowsAGridOfItsOwnSizeWhole) {
 TEST(RealTerminal, DeliversKeysAndBeepsAtThoseItCannot) {
   PseudoTerminal terminal(probe);
   terminal.wait_for("keys:.");
-  terminal.send("é€\x03\x13\r\x1B[21~\x1B[24~\x1B");
-  terminal.wait_for("keys: 130 3 19 13 0/68 27.");
+  // An Alt key that set the eighth bit would come as "±"; only Esc first makes an Alt key.
+  terminal.send(
+      "é€±\x03\x13\r\x1B[21~\x1B[24~\x1B"
+      "1\x1B");
+  terminal.wait_for("keys: 130 241 3 19 13 0/68 0/59 27.");
   EXPECT_EQ(terminal.beeps(), 2);
 }
 

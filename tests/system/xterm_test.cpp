@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "system/office.h"
+#include "system/x_terminal.h"
+
+namespace havrel::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+/// `command` between two moments at the shell, in each of which one key is read raw into a file of
+/// `directory`: "before" and "after".
+Command between_two_keys(const std::filesystem::path& directory, const Command& command) {
+  Command script{"/bin/sh", "-c",
+                 R"(key() { stty raw -echo; : > "$0/$1.waiting"; head -c 2 > "$0/$1"; stty sane; }
+                    key before; "$@"; echo $? > "$0/status"; key after)",
+                 directory};
+  script.insert(script.end(), command.begin(), command.end());
+  return script;
+}
+
+/// What the shell read for `keys`.
+std::string read_at_the_shell(Xterm& xterm, const std::filesystem::path& file, const char* keys) {
+  const std::filesystem::path waiting = file.string() + ".waiting";
+  wait_until(waiting.string(), [&] { return std::filesystem::exists(waiting); });
+  xterm.press(keys);
+  wait_until(file.string(), [&] {
+    return std::filesystem::exists(file) && std::filesystem::file_size(file) == 2;
+  });
+  return read_file(file);
+}
+
+TEST(StockXterm, TakesAltKeysForCommandsOnlyWhileAProgramRuns) {
+  Office office(built_program("havrel"));
+  const TemporaryDirectory shell;
+  const VirtualDisplay display;
+  Xterm xterm(display, between_two_keys(shell.path(), office.menu_command()), "C.UTF-8");
+  // Its Alt sets the eighth bit, so Alt-1 is "±".
+  EXPECT_EQ(read_at_the_shell(xterm, shell.path() / "before", "alt+1"), "±");
+
+  xterm.wait_for("or a letter");
+  xterm.type("F");
+  xterm.wait_for("<F1>=Add");
+  xterm.press("alt+1");
+  xterm.wait_for("<F9>=Completed");
+  xterm.type("WIP");
+  xterm.press("Return");
+  xterm.type("In progress");
+  xterm.press("alt+c");
+  xterm.wait_for("Calculator");
+  xterm.press("Escape alt+d");
+  xterm.wait_for("Sun Mon Tue");
+  xterm.press("Escape alt+9");
+  wait_until("the record", [&] {
+    return office.query("SELECT rtrim(record) FROM KQSTCODE") ==
+           std::vector<std::string>{"WIPIn progress"};
+  });
+  xterm.press("Escape");
+  xterm.wait_for("<F1>=Add");
+  xterm.press("Escape");
+  xterm.wait_for("or a letter");
+  xterm.press("Escape");
+
+  EXPECT_EQ(read_at_the_shell(xterm, shell.path() / "after", "alt+1"), "±");
+  EXPECT_EQ(read_file(shell.path() / "status"), "0\n");
+  EXPECT_EQ(xterm.wait_for_exit(), 0);
+}
+
+}  // namespace
+}  // namespace havrel::testing
