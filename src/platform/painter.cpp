@@ -26,10 +26,12 @@ Picture request_to_enlarge(Size size) {
 
 }  // namespace
 
+bool is_large_enough(Size size) {
+  return size.rows >= smallest_terminal.rows && size.columns >= smallest_terminal.columns;
+}
+
 Picture fit_to_terminal(const Picture& picture, Size size) {
-  if (size.rows < smallest_terminal.rows || size.columns < smallest_terminal.columns) {
-    return request_to_enlarge(size);
-  }
+  if (!is_large_enough(size)) return request_to_enlarge(size);
   const bool one_row_short =
       size.rows == smallest_terminal.rows && picture.grid.size().rows == standard_screen.rows;
 

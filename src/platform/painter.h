@@ -20,6 +20,9 @@ struct Picture {
 /// smaller one shows only a request to enlarge it.
 Picture fit_to_terminal(const Picture& picture, Size size);
 
+/// Whether a terminal of `size` shows the picture, rather than only a request to enlarge it.
+bool is_large_enough(Size size);
+
 /// Works out what to send to a terminal to get from one picture to the next. A terminal without
 /// UTF-8 gets no byte above 127.
 class Painter {

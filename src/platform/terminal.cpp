@@ -80,7 +80,8 @@ class SystemTerminal final : public Terminal {
       }
       const DecodedKey decoded = read_sequence();
       unread_.erase(0, decoded.length);
-      if (decoded.key) return decoded.key;
+      // A key must not act on a form that the operator cannot see.
+      if (decoded.key && !showing_request_) return decoded.key;
       beep();
     }
   }
@@ -111,6 +112,7 @@ class SystemTerminal final : public Terminal {
 
   void paint() {
     const Size room = size();
+    showing_request_ = !is_large_enough(room);
     tty().write(painter_.paint(fit_to_terminal(picture_, room)));
   }
 
@@ -140,6 +142,7 @@ class SystemTerminal final : public Terminal {
   Picture picture_{CellGrid(), std::nullopt};
   std::string unread_;
   std::string last_line_;
+  bool showing_request_ = false;
   std::optional<Tty> tty_;
 };
 

@@ -22,7 +22,8 @@ class Terminal {
   virtual void show(const CellGrid& grid, std::optional<Position> cursor) = 0;
 
   /// The next key; nothing if none came within `patience`. Without a limit it waits for ever.
-  /// After a change of size it has redrawn the last grid, and answers `terminal_resized`.
+  /// After a change of size it has redrawn the last grid, and answers `terminal_resized`. While
+  /// the terminal is too small to show the grid, every key is dropped with a beep.
   virtual std::optional<Key> read_key(std::optional<std::chrono::milliseconds> patience) = 0;
 
   virtual void beep() = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 
+#include "system/office.h"
 #include "system/pseudo_terminal.h"
 
 namespace havrel::testing {
@@ -10,6 +11,7 @@ namespace {
 
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
 
@@ -158,6 +160,31 @@ TEST(RealTerminal, AHangUpEndsTheProgramEvenIfItsSignalIsIgnored) {
     terminal.hang_up();
     EXPECT_NE(terminal.wait_for_exit(), 0);
   }
+}
+
+TEST(RealTerminal, WhileTooSmallDropsEveryKeyWithABeepAndThenShowsTheFormAsBefore) {
+  Office office(built_program("havrel"));
+  PseudoTerminal& terminal = office.open_menu(standard_screen);
+  office.type_until("F", "KQDSCODE", "<F1>=Add");
+  const std::string before = terminal.screen();
+
+  terminal.resize({20, 60});
+  terminal.wait_for("Please enlarge");
+  const int beeps = terminal.beeps();
+  const std::string keys = "<F1>WIP<Enter>In progress<Enter>";
+  terminal.type(keys + "<Esc>");
+  terminal.wait_until("a beep for every key", [&] { return terminal.beeps() == beeps + 18; });
+
+  terminal.resize(standard_screen);
+  terminal.wait_until("the form as before", [&] { return terminal.screen() == before; });
+  EXPECT_EQ(terminal.program(), "KQDSCODE");
+  EXPECT_THAT(office.query("SELECT record FROM KQSTCODE"), IsEmpty());
+
+  terminal.type(keys);
+  terminal.wait_until("the record typed afterwards", [&] {
+    return office.query("SELECT rtrim(record) FROM KQSTCODE") ==
+           std::vector<std::string>{"WIPIn progress"};
+  });
 }
 
 }  // namespace
