@@ -14,6 +14,12 @@ static_assert(control_glyphs.size() == 32 && upper_half.size() == 128);
 
 constexpr char32_t not_a_character = U'\uFFFD';
 
+bool is_control(char byte) { return static_cast<unsigned char>(byte) < ' ' || byte == '\x7F'; }
+
+bool is_printable_ascii(char byte) {
+  return static_cast<unsigned char>(byte) < 128 && !is_control(byte);
+}
+
 void append_utf8(std::string& out, char32_t character) {
   if (character < 0x80) {
     out += static_cast<char>(character);
@@ -45,6 +51,20 @@ char32_t take_character(std::string_view& text) {
   return two_bytes || three_bytes ? character : not_a_character;
 }
 
+/// Appends `text` in UTF-8: the bytes for which `stays` holds as they are, the others as their
+/// pictures.
+template <typename Predicate>
+void append_with_glyphs(std::string& out, std::string_view text, Predicate stays) {
+  while (!text.empty()) {
+    std::size_t plain = 0;
+    while (plain < text.size() && stays(text[plain])) ++plain;
+    out += text.substr(0, plain);
+    if (plain == text.size()) return;
+    append_utf8(out, glyph_of(text[plain]));
+    text.remove_prefix(plain + 1);
+  }
+}
+
 }  // namespace
 
 char32_t glyph_of(char byte) {
@@ -73,14 +93,15 @@ std::string glyphs_as_utf8(std::string_view text) {
 }
 
 void append_as_utf8(std::string& out, std::string_view text) {
-  while (!text.empty()) {
-    std::size_t plain = 0;
-    while (plain < text.size() && static_cast<unsigned char>(text[plain]) < 128) ++plain;
-    out += text.substr(0, plain);
-    if (plain == text.size()) return;
-    append_utf8(out, glyph_of(text[plain]));
-    text.remove_prefix(plain + 1);
-  }
+  append_with_glyphs(out, text, [](char byte) { return static_cast<unsigned char>(byte) < 128; });
+}
+
+void append_glyphs_as_utf8(std::string& out, std::string_view text) {
+  append_with_glyphs(out, text, is_printable_ascii);
+}
+
+void append_printable(std::string& out, std::string_view text) {
+  for (const char byte : text) out += is_control(byte) ? ' ' : byte;
 }
 
 std::optional<std::string> to_code_page_exactly(std::string_view utf8) {

@@ -19,6 +19,13 @@ std::string glyphs_as_utf8(std::string_view text);
 /// Appends the text as a file holds it: bytes below 128 stay as they are.
 void append_as_utf8(std::string& out, std::string_view text);
 
+/// Appends the text as a file holds it, with a control character as its picture, so that it
+/// neither acts nor splits a line.
+void append_glyphs_as_utf8(std::string& out, std::string_view text);
+
+/// Appends the text as a printer takes it, with a control character as a blank.
+void append_printable(std::string& out, std::string_view text);
+
 /// Nothing, if `utf8` is malformed or holds a character outside the code page.
 std::optional<std::string> to_code_page_exactly(std::string_view utf8);
 

@@ -36,6 +36,16 @@ TEST(CodePage, EveryByteShowsAsAPictureThatLeadsBackToIt) {
   EXPECT_EQ(to_code_page_exactly(glyphs_as_utf8(bytes_between(1, 255))), bytes_between(1, 255));
 }
 
+TEST(CodePage, AStoredControlIsAPictureInAFileAndABlankOnAPrinter) {
+  const std::string stored("a\0b\r\nc\x1b\x7F\x82~", 10);
+  std::string in_file = "=";
+  append_glyphs_as_utf8(in_file, stored);
+  EXPECT_EQ(in_file, "=a b♪◙c←⌂é~");
+  std::string on_printer = "=";
+  append_printable(on_printer, stored);
+  EXPECT_EQ(on_printer, "=a b  c  \x82~");
+}
+
 TEST(CodePage, RefusesWhatIsMalformedOrNotInIt) {
   for (const char* text : {"€", "😀", "\xC3", "\xA9", "\xC0\xAF", "\xE0\x83\xA9", "\xE2\x94"}) {
     EXPECT_EQ(to_code_page_exactly(text), std::nullopt) << text;

@@ -48,12 +48,12 @@ BusyAgency::BusyAgency() {
 }
 
 Command BusyAgency::command(const std::string& program, int station, const std::string& selection,
-                            const std::string& printer) {
+                            const std::function<void(HandoverBlock&)>& adjust) {
   agency.options.station_code = padded(station, 3);
   HandoverBlock block = agency.handover();
   block.caller_program = "";
   block.report_selection = selection;
-  if (!printer.empty()) block.set_suite_item("printer", printer);
+  if (adjust) adjust(block);
   return {"/usr/bin/env", "HAVREL_HANDOVER=" + format_handover_block(block),
           built_program(program)};
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,10 @@ class BusyAgency : public ::testing::Test {
 
   BusyAgency();
 
-  /// Starts `program` as the menu would, except that it has no caller to return to.
+  /// Starts `program` as the menu would, except that it has no caller to return to, and with what
+  /// `adjust` changes in the hand-over block.
   Command command(const std::string& program, int station, const std::string& selection = "",
-                  const std::string& printer = "");
+                  const std::function<void(HandoverBlock&)>& adjust = {});
   std::filesystem::path report_file(int station) const;
 
   /// Gives a job that is not on file the tasks 001 to `count`, and returns their keys.

@@ -128,7 +128,9 @@ TEST_F(BusyAgency, ThePurgeCanBeEndedWhileItWaitsForTheOperatorAfterAPrinterErro
   const int reader = open(printer.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   ASSERT_GE(reader, 0);
 
-  PseudoTerminal purge(command("KQFTASK", 1, "DONE0001DONE0001NNNP", printer));
+  PseudoTerminal purge(command("KQFTASK", 1, "DONE0001DONE0001NNNP", [&](HandoverBlock& block) {
+    block.set_suite_item("printer", printer.string());
+  }));
   std::string printed;
   purge.wait_until("a deleted task to be printed", [&] {
     std::array<char, 4096> bytes{};

@@ -32,6 +32,15 @@ void ReportOutput::open_report_output(bool screen_output) {
 void ReportOutput::print(std::string_view text) {
   line_length_ += text.size();
   if (is_device_) {
+    append_printable(pending_, text);
+  } else {
+    append_glyphs_as_utf8(pending_, text);
+  }
+}
+
+void ReportOutput::print_printer_string(std::string_view text) {
+  line_length_ += text.size();
+  if (is_device_) {
     pending_ += text;
   } else {
     append_as_utf8(pending_, text);
@@ -43,6 +52,11 @@ void ReportOutput::print_line(std::string_view text) {
   pending_ += is_device_ ? "\r\n" : "\n";
   line_length_ = 0;
   if (is_device_ || pending_.size() >= file_block_size) flush();
+}
+
+void ReportOutput::print_printer_line(std::string_view text) {
+  print_printer_string(text);
+  print_line();
 }
 
 void ReportOutput::advance_to_column(std::size_t column) {

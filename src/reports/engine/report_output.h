@@ -25,9 +25,14 @@ class ReportOutput {
 
   void open_report_output(bool screen_output);
 
-  /// Prints without a line end.
+  /// Prints without a line end. A control character, which only another module can have stored in
+  /// a field, is printed as a blank on a printer and as its picture in a file.
   void print(std::string_view text);
   void print_line(std::string_view text = "");
+
+  /// Prints one of the printer's own strings, such as the eject, as it is.
+  void print_printer_string(std::string_view text);
+  void print_printer_line(std::string_view text);
 
   /// Prints blanks until the next character would stand in `column`, counted from 1.
   void advance_to_column(std::size_t column);

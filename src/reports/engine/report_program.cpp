@@ -139,8 +139,8 @@ void ReportProgram::print_no_records_line() {
 }
 
 void ReportProgram::print_end_strings() {
-  out_.print(frame_.handover.printer_report_end);
-  out_.print_line(frame_.handover.printer_eject);
+  out_.print_printer_string(frame_.handover.printer_report_end);
+  out_.print_printer_line(frame_.handover.printer_eject);
 }
 
 void ReportProgram::print_report_end_without_totals() {
@@ -150,8 +150,8 @@ void ReportProgram::print_report_end_without_totals() {
 }
 
 void ReportProgram::start_page() {
-  if (state_.page_number > 0) out_.print(frame_.handover.printer_eject);
-  out_.print_line(frame_.handover.printer_page_start);
+  if (state_.page_number > 0) out_.print_printer_string(frame_.handover.printer_eject);
+  out_.print_printer_line(frame_.handover.printer_page_start);
   ++state_.page_number;
 }
 

@@ -61,7 +61,7 @@ void ListProgram::start_group_pages(std::string_view code, std::string_view name
   const std::string title = "(for " + std::string(code) + "  " + name_in_title(name) + ")";
   if (open_group_) {
     print_page_footer();
-    out().print(frame().handover.printer_eject);
+    out().print_printer_string(frame().handover.printer_eject);
   }
   open_group_ = code;
   group_title_ = blanks((title_width - title.size()) / 2) + title;

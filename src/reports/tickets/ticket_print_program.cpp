@@ -94,7 +94,7 @@ void TicketPrintProgram::ask_delete_printed_ticket() {
 void TicketPrintProgram::print_report_end() {
   print_termination_message();
   print_no_records_line();
-  out().print_line(frame().handover.printer_report_end);
+  out().print_printer_line(frame().handover.printer_report_end);
 }
 
 }  // namespace havrel

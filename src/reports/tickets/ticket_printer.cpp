@@ -55,7 +55,7 @@ void TicketPrinter::build_ticket_header_strings(const LocalTime& now) {
 }
 
 void TicketPrinter::print_ticket_page_header() {
-  out_.print_line(handover_.printer_page_start);
+  out_.print_printer_line(handover_.printer_page_start);
   for (int line = 0; line < 5; ++line) out_.print_line(" ");
   out_.print_line(title_line_);
   out_.print_line(" ");
@@ -73,7 +73,7 @@ void TicketPrinter::print_ticket(const Record& ticket) {
   print_production_specs(ticket);
   print_department_notes(ticket);
   print_additional_tasks();
-  out_.print_line(handover_.printer_eject);
+  out_.print_printer_line(handover_.printer_eject);
 }
 
 void TicketPrinter::look_up_ticket_references(const Record& ticket) {
@@ -170,7 +170,7 @@ void TicketPrinter::print_department_notes(const Record& ticket) {
 
 void TicketPrinter::print_additional_tasks() {
   while (!job_tasks_done_) {
-    out_.print_line(handover_.printer_eject);
+    out_.print_printer_line(handover_.printer_eject);
     print_ticket_page_header();
     out_.print_line(indented("Additional tasks for ", client_job_text(client_job_)));
     for (int line = 0; line < tasks_on_additional_page && !job_tasks_done_; ++line) {
