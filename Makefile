@@ -28,8 +28,12 @@ bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target havrel_bench
 	$(BUILD)/bench/havrel_bench
 
-install: build
+# Installs what `make build` made, and builds nothing: run as root, a build would leave files in
+# the build tree that its owner could no longer replace.
+install:
+	@test -e $(BUILD)/bin/havrel || { echo 'Nothing to install yet: run make build first, without sudo.' >&2; exit 1; }
 	cmake --install $(BUILD) --prefix $(PREFIX)
+	chown --reference=$(BUILD) $(BUILD)/install_manifest.txt
 
 clean:
 	rm -rf build build-sanitized
