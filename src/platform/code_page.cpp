@@ -12,7 +12,8 @@ constexpr std::u32string_view upper_half =
     U"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
 static_assert(control_glyphs.size() == 32 && upper_half.size() == 128);
 
-constexpr char32_t not_a_character = U'\uFFFD';
+/// Beyond Unicode, so that no character of a text can be taken for it.
+constexpr char32_t not_a_character = 0x110000;
 
 bool is_control(char byte) { return static_cast<unsigned char>(byte) < ' ' || byte == '\x7F'; }
 
@@ -34,21 +35,24 @@ void append_utf8(std::string& out, char32_t character) {
   out += static_cast<char>(0x80 | (character & 0x3F));
 }
 
-/// Takes the first character off `text`. Four-byte characters count as malformed, since the code
-/// page has none of them.
+/// Takes the first character off `text`; what is not UTF-8 comes off as `not_a_character`.
 char32_t take_character(std::string_view& text) {
   const auto lead = static_cast<unsigned char>(text.front());
   text.remove_prefix(1);
   if (lead < 0x80) return lead;
 
-  char32_t character = lead & (lead < 0xE0 ? 0x1F : 0x0F);
+  char32_t character = lead & (lead < 0xE0 ? 0x1F : lead < 0xF0 ? 0x0F : 0x07);
   int continuations = 0;
-  for (; !text.empty() && (text.front() & 0xC0) == 0x80; text.remove_prefix(1), ++continuations) {
+  for (; !text.empty() && (text.front() & 0xC0) == 0x80 && continuations < 3;
+       text.remove_prefix(1), ++continuations) {
     character = (character << 6) | (text.front() & 0x3F);
   }
   const bool two_bytes = (lead & 0xE0) == 0xC0 && continuations == 1 && character >= 0x80;
-  const bool three_bytes = (lead & 0xF0) == 0xE0 && continuations == 2 && character >= 0x800;
-  return two_bytes || three_bytes ? character : not_a_character;
+  const bool three_bytes = (lead & 0xF0) == 0xE0 && continuations == 2 && character >= 0x800 &&
+                           (character < 0xD800 || character > 0xDFFF);
+  const bool four_bytes =
+      (lead & 0xF8) == 0xF0 && continuations == 3 && character >= 0x10000 && character <= 0x10FFFF;
+  return two_bytes || three_bytes || four_bytes ? character : not_a_character;
 }
 
 /// Appends `text` in UTF-8: the bytes for which `stays` holds as they are, the others as their
@@ -112,6 +116,15 @@ std::optional<std::string> to_code_page_exactly(std::string_view utf8) {
     out += *byte;
   }
   return out;
+}
+
+std::optional<Unconvertible> first_unconvertible(std::string_view utf8) {
+  for (std::size_t characters = 0; !utf8.empty(); ++characters) {
+    const char32_t character = take_character(utf8);
+    if (character == not_a_character) return Unconvertible{characters, std::nullopt};
+    if (!byte_of(character)) return Unconvertible{characters, character};
+  }
+  return std::nullopt;
 }
 
 std::string to_code_page(std::string_view utf8) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +30,18 @@ void append_printable(std::string& out, std::string_view text);
 /// Nothing, if `utf8` is malformed or holds a character outside the code page.
 std::optional<std::string> to_code_page_exactly(std::string_view utf8);
 
-/// For showing: what cannot be converted becomes "?".
+/// The first character of a text that the code page lacks.
+struct Unconvertible {
+  /// How many characters come before it.
+  std::size_t place;
+  /// Empty where the bytes are not UTF-8.
+  std::optional<char32_t> character;
+};
+
+/// Nothing, if all of `utf8` can be converted.
+std::optional<Unconvertible> first_unconvertible(std::string_view utf8);
+
+/// For showing: what cannot be converted becomes "?", one for each character.
 std::string to_code_page(std::string_view utf8);
 
 }  // namespace havrel

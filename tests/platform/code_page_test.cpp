@@ -53,5 +53,24 @@ TEST(CodePage, RefusesWhatIsMalformedOrNotInIt) {
   }
 }
 
+TEST(CodePage, FindsTheFirstCharacterThatItLacksAndTellsItFromWhatIsNotUtf8) {
+  const std::pair<std::string, std::optional<Unconvertible>> cases[] = {
+      {"Café ░ ╬", std::nullopt},
+      {"Don’t", Unconvertible{3, U'’'}},
+      {"é😀€", Unconvertible{1, U'😀'}},
+      {"ab\xC3", Unconvertible{2, std::nullopt}},
+      {"\xED\xA0\x80", Unconvertible{0, std::nullopt}},
+      {"\xF4\x90\x80\x80", Unconvertible{0, std::nullopt}},
+      {"\xF0\x9F\x98", Unconvertible{0, std::nullopt}},
+  };
+  for (const auto& [text, expected] : cases) {
+    const std::optional<Unconvertible> found = first_unconvertible(text);
+    ASSERT_EQ(found.has_value(), expected.has_value()) << text;
+    if (!found) continue;
+    EXPECT_EQ(found->place, expected->place) << text;
+    EXPECT_EQ(found->character, expected->character) << text;
+  }
+}
+
 }  // namespace
 }  // namespace havrel

@@ -121,7 +121,7 @@ TEST_F(Launch, NamesTheLineOfABadSettingAndStartsNothing) {
       {"compny_name = 'x'", "compny_name: there is no such setting"},
       {"[colours]", "colours: there is no such setting"},
       {"company_name = 12", "company_name: the value must be a text"},
-      {"company_name = '€'", "company_name: \"?\" is not UTF-8, or has a character outside"},
+      {"company_name = '€'", "company_name: \"?\" has U+20AC EURO SIGN"},
       {"heading_code = 'ABC'", "heading_code: \"ABC\" is too long"},
       {"estimating = 'yes'", "estimating: the value must be true or false"},
       {"date_order = 'ymd'", "date_order: the value must be \"month-first\" or"},
@@ -162,6 +162,25 @@ TEST_F(Launch, SaysWhichCommandMakesAMissingDirectory) {
   EXPECT_THAT(errors, HasSubstr(R"(havrel --data 'Ann'\''s files' init)"));
 }
 
+TEST_F(Launch, SaysInOneLineWhenTheDataDirectoryIsAFileOrALinkToNothing) {
+  const std::string file = scratch.path() / "in.csv";
+  const std::string link = scratch.path() / "link";
+  write_file(file, "client_code\n");
+  std::filesystem::create_symlink(scratch.path() / "gone", link);
+  const std::pair<std::string, std::string> cases[] = {
+      {file, "havrel: " + file + " is not a directory\n"},
+      {link, "havrel: " + link + " is a link to " + (scratch.path() / "gone").string() +
+                 ", which is not there\n"}};
+  for (const auto& [data, complaint] : cases) {
+    for (const Records& arguments : {Records{"--data", data}, Records{"--data", data, "init"},
+                                     Records{"--data", data, "load", "CLIENT", file}}) {
+      EXPECT_FALSE(havrel(arguments));
+      EXPECT_EQ(errors, complaint);
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(scratch.path() / "gone"));
+}
+
 TEST(DefaultDataDirectory, FollowsTheUsersEnvironment) {
   EXPECT_EQ(default_data_directory("/data", "/home/ann"), "/data/havrel");
   EXPECT_EQ(default_data_directory("", "/home/ann"), "/home/ann/.local/share/havrel");
@@ -174,6 +193,7 @@ TEST_F(Init, MakesEmptyFilesAndSettingsThatReadBackAsTheDefaults) {
   ASSERT_TRUE(havrel({"--data", fresh, "init"}));
   for (const FileDefinition* file : all_data_files) EXPECT_THAT(records_in_fresh(*file), IsEmpty());
   EXPECT_THAT(read_file(fresh + "/havrel.toml"), HasSubstr("\nhints = true\n"));
+  EXPECT_TRUE(std::filesystem::is_directory(fresh + "/printed"));
 
   ASSERT_TRUE(havrel({"--data", fresh}));
   SuiteOptions defaults;
@@ -333,7 +353,22 @@ TEST_F(Load, NamesThePlaceOfAFaultAndChangesNothing) {
       {"client_code,job_number,due_day\nA,3,32", "2: column 3 (due_day): there is no day 32"},
       {good + "A,3,,1.234", "5: column 4 (estimate_budget): \"1.234\" is not an amount"},
       {good + "A,3,,123456789", "5: column 4 (estimate_budget): \"123456789.00\" is too long"},
-      {good + "A,3,5 €,", "5: column 3 (estimate_description): \"5 ?\" is not UTF-8, or"},
+      {good + "A,3,5 €,",
+       "5: column 3 (estimate_description): \"5 ?\" has U+20AC EURO SIGN (shown as ?), which "
+       "code page 437 lacks\n"},
+      {good + "A,3,Don’t " + std::string(100'000, 'x') + ',',
+       "5: column 3 (estimate_description): \"Don?t " + std::string(34, 'x') +
+           "...\" has U+2019 RIGHT SINGLE QUOTATION MARK"},
+      {good + "A,3," + std::string(50'000, 'x') + "—" + std::string(50'000, 'y') + ',',
+       "5: column 3 (estimate_description): \"..." + std::string(20, 'x') + '?' +
+           std::string(19, 'y') + "...\" has U+2014 EM DASH"},
+      {good + "A,3," + std::string(100'000, 'x') + ',',
+       "5: column 3 (estimate_description): \"" + std::string(40, 'x') +
+           "...\" is too long: there is room for 44\n"},
+      {"client_code;job_number\nA;3\n",
+       "1: the columns are separated by semicolons, but in a CSV file they are separated by "
+       "commas\n"},
+      {"client_code\tjob_number\nA\t3\n", "1: the columns are separated by tabs, but"},
       {good + "A,3,Caf\xE9,", "5: column 3 (estimate_description): \"Caf?\" is not UTF-8"},
       {good + "A,3,\"a\nb\",", "5: column 3 (estimate_description): the value holds a line"},
       {good + "A,3,a ← b,", "5: column 3 (estimate_description): \"←\" cannot be printed"},

@@ -74,6 +74,14 @@ CsvTable read_csv_table(const std::filesystem::path& path) {
   if (rows.empty()) throw InputError(path, 1, "there is no header row");
   CsvRow header = std::move(rows.front());
   rows.erase(rows.begin());
+  // Spreadsheets set to some countries' ways save "CSV" with other separators.
+  for (const auto& [separator, name] : {std::pair{'\t', "tabs"}, {';', "semicolons"}}) {
+    if (header.cells.size() == 1 && header.cells[0].find(separator) != std::string::npos) {
+      throw InputError(path, header.line,
+                       std::string("the columns are separated by ") + name +
+                           ", but in a CSV file they are separated by commas");
+    }
+  }
   for (const CsvRow& row : rows) {
     if (row.cells.size() != header.cells.size()) {
       throw InputError(path, row.line,

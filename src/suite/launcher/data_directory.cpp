@@ -34,6 +34,8 @@ std::filesystem::path DataDirectory::settings_path() const { return data_path_ +
 
 void DataDirectory::create(const Settings& settings, std::span<const RecordImport> records) const {
   std::filesystem::create_directories(data_path_);
+  // Made now, it gets what an office sets up for the directory, as its group.
+  std::filesystem::create_directory(data_path_ + "printed");
   write_text_file_unless_present(settings_path(), settings_file_text(settings));
   create_data_files(data_path_, all_data_files, {clock_});
   if (records.empty()) return;

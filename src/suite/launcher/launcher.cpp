@@ -24,6 +24,21 @@ std::string shell_word(const std::string& path) {
   return word + '\'';
 }
 
+/// Left to the library, either would be a "filesystem error", or the advice to run init there.
+/// What cannot be looked at is left to the command, which names the fault.
+void refuse_what_is_no_directory(const std::filesystem::path& data) {
+  std::error_code unknown;
+  const std::filesystem::file_status target = std::filesystem::status(data, unknown);
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(data, unknown)) &&
+      target.type() == std::filesystem::file_type::not_found) {
+    throw BadValue(data.string() + " is a link to " +
+                   std::filesystem::read_symlink(data, unknown).string() + ", which is not there");
+  }
+  if (std::filesystem::exists(target) && !std::filesystem::is_directory(target)) {
+    throw BadValue(data.string() + " is not a directory");
+  }
+}
+
 /// One run of the command: what was asked for, and the doing of it.
 class Launcher {
  public:
@@ -55,6 +70,7 @@ class Launcher {
     }
 
     if (data_.empty()) throw BadValue("name the data directory with --data");
+    refuse_what_is_no_directory(data_);
     if (init->parsed()) {
       create_directory();
     } else if (load->parsed()) {

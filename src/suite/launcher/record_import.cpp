@@ -38,7 +38,7 @@ std::string list_of_columns(const FileDefinition& file) {
 
 InputError fault_at(const CsvTable& table, const CsvRow& row, std::size_t column,
                     const std::string& complaint) {
-  const std::string name = glyphs_as_utf8(to_code_page(table.header.cells[column]));
+  const std::string name = excerpt(to_code_page(table.header.cells[column]));
   return {table.source, row.line,
           "column " + std::to_string(column + 1) + " (" + name + "): " + complaint};
 }

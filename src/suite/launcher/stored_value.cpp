@@ -5,6 +5,7 @@
 
 #include "platform/code_page.h"
 #include "runtime/text.h"
+#include "suite/launcher/character_names.h"
 #include "suite/launcher/input_error.h"
 
 namespace havrel {
@@ -14,10 +15,13 @@ constexpr char no_break_space = '\xFF';
 
 constexpr bool is_control(char c) { return (c >= '\0' && c < ' ') || c == '\x7F'; }
 
+std::string in_quotes(std::string_view value, std::size_t place = 0) {
+  return '"' + excerpt(value, place) + '"';
+}
+
 std::string no_longer_than(std::size_t width, std::string value) {
   if (value.size() > width) {
-    throw BadValue('"' + glyphs_as_utf8(value) + "\" is too long: there is room for " +
-                   std::to_string(width));
+    throw BadValue(in_quotes(value) + " is too long: there is room for " + std::to_string(width));
   }
   return value;
 }
@@ -29,7 +33,7 @@ std::string printable(std::string_view utf8) {
   std::string text = stored_bytes(utf8);
   // The code page keeps "←" and "•" as Escape and Bell, which a printer would obey.
   if (const auto picture = std::ranges::find_if(text, is_control); picture != text.end()) {
-    throw BadValue('"' + glyphs_as_utf8(std::string{*picture}) + "\" cannot be printed");
+    throw BadValue(in_quotes(std::string{*picture}) + " cannot be printed");
   }
   // It looks like a blank, but a code that held one could never be typed.
   std::ranges::replace(text, no_break_space, ' ');
@@ -42,7 +46,7 @@ std::string without_leading_zeros(std::string_view digits) {
 
 std::string whole_number(std::string_view value) {
   if (!is_all_digits(value)) {
-    throw BadValue('"' + glyphs_as_utf8(value) + "\" is not a whole number");
+    throw BadValue(in_quotes(value) + " is not a whole number");
   }
   return without_leading_zeros(value);
 }
@@ -62,7 +66,7 @@ std::string amount(std::string_view value) {
   std::string cents(value.substr(std::min(whole.size() + 1, value.size())));
   cents.resize(std::max(cents.size(), decimals), '0');
   if (!is_all_digits(whole) || !is_all_digits(cents) || cents.size() > decimals) {
-    throw BadValue('"' + glyphs_as_utf8(value) + "\" is not an amount such as 1250.50");
+    throw BadValue(in_quotes(value) + " is not an amount such as 1250.50");
   }
   return without_leading_zeros(whole) + '.' + cents;
 }
@@ -85,13 +89,23 @@ std::string aligned(const Field& field, std::string_view value) {
 
 }  // namespace
 
+std::string excerpt(std::string_view text, std::size_t place) {
+  constexpr std::size_t longest = 40;
+  const std::size_t from =
+      std::min(place - std::min(place, longest / 2), text.size() - std::min(text.size(), longest));
+  const std::string_view shown = text.substr(from, longest);
+  return (from == 0 ? "" : "...") + glyphs_as_utf8(shown) +
+         (from + shown.size() == text.size() ? "" : "...");
+}
+
 std::string stored_bytes(std::string_view utf8) {
-  std::optional<std::string> bytes = to_code_page_exactly(utf8);
-  if (!bytes) {
-    throw BadValue('"' + glyphs_as_utf8(to_code_page(utf8)) +
-                   "\" is not UTF-8, or has a character outside code page 437 (shown as ?)");
+  if (const std::optional<Unconvertible> fault = first_unconvertible(utf8)) {
+    const std::string shown = in_quotes(to_code_page(utf8), fault->place);
+    if (!fault->character) throw BadValue(shown + " is not UTF-8 (shown as ?)");
+    throw BadValue(shown + " has " + described_character(*fault->character) +
+                   " (shown as ?), which code page 437 lacks");
   }
-  return std::move(*bytes);
+  return *to_code_page_exactly(utf8);
 }
 
 std::string stored_text(std::string_view utf8, std::size_t width) {
