@@ -39,8 +39,9 @@ void SuiteScreen::show_bottom_message(std::string_view message_text) {
   show_row_message(message_row, message_text);
 }
 
-Key SuiteScreen::prompt_enter_or_escape(std::string_view message_text) {
+Key SuiteScreen::prompt_enter_or_escape(std::string_view message_text, std::string_view reason) {
   show_bottom_message(message_text);
+  show_row_message(prompt_row, reason.substr(0, line_width));
   flush_keyboard();
   const Key last_key = wait_enter_or_escape();
   clear_message_lines();

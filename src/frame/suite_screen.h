@@ -35,8 +35,9 @@ class SuiteScreen : public Console {
   /// Clears the message rows and shows the text on row 25.
   void show_bottom_message(std::string_view message_text);
 
-  /// Shows the text on row 25 until Enter or Esc is pressed, and returns which.
-  Key prompt_enter_or_escape(std::string_view message_text);
+  /// Shows the text on row 25, and `reason` above it, until Enter or Esc is pressed, and returns
+  /// which.
+  Key prompt_enter_or_escape(std::string_view message_text, std::string_view reason = "");
 
  private:
   const SuiteOptions& options_;

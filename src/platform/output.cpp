@@ -156,7 +156,7 @@ std::unique_ptr<Output> open_printout(const PrinterSettings& settings) {
   // Something else by that name is in the printer's way, and once it is moved the operator can
   // print again.
   if (failure.value() == EEXIST) {
-    throw ProgramError(ErrorNumber::device_fault, "it is not a directory",
+    throw ProgramError(ErrorNumber::device_fault, "printed/ is not a directory",
                        settings.printed_directory, "create");
   }
   if (failure) throw file_error(failure.value(), settings.printed_directory, "create");

@@ -105,7 +105,7 @@ TEST_F(RealOutputs, AFileInThePlaceOfThePrintoutsIsAFaultUntilItIsMoved) {
 }
 
 TEST_F(RealOutputs, ThePrintCommandGetsOnlyFinishedPrintoutsAndNeitherShellNorTerminal) {
-  print_with_script(R"({ echo "$1 $2"; cat "$3"; readlink /proc/$$/fd/0 /proc/$$/fd/2; } | cat >>log
+  print_with_script(R"({ echo "$1 $2"; cat "$3"; readlink /proc/$$/fd/0 /proc/$$/fd/1; } | cat >>log
                        if (: </dev/tty); then echo terminal >>log; fi)",
                     "$HOME  ;*");
   print("abandoned\n");
@@ -120,10 +120,38 @@ TEST_F(RealOutputs, APrintCommandThatFailsCanBeTriedAgainAndThePrintoutStays) {
   write_file(directory.path() / "ready", "");
   output->close();
   EXPECT_THAT(printouts(), ElementsAre("text"));
+}
 
-  for (const char* command : {"no-such-print-command", "\"true", "true -d \"Front office"}) {
+TEST_F(RealOutputs, APrintCommandThatFailsSaysWhyInOneLine) {
+  const auto reason = [&] {
+    const auto output = print("text");
+    try {
+      output->close();
+    } catch (const ProgramError& error) {
+      EXPECT_EQ(error.number, ErrorNumber::device_fault);
+      return std::string(error.what());
+    }
+    return std::string("no error");
+  };
+  const std::pair<std::string, std::string> commands[] = {
+      {"no-such-print-command -o landscape", "no-such-print-command: not found"},
+      {"/no/lp", "/no/lp: not found"},
+      {"\"true", "print_command: a quotation mark is never closed"},
+  };
+  for (const auto& [command, expected] : commands) {
     settings.print_command = command;
-    EXPECT_EQ(error_from([&] { print("text")->close(); }), 25) << command;
+    EXPECT_EQ(reason(), expected) << command;
+  }
+  const std::pair<std::string, std::string> scripts[] = {
+      {R"(printf '\n  \nlp: The printer does not exist.\nlp: more\n' >&2; exit 1)",
+       "lp: The printer does not exist."},
+      {R"(printf 'a\tb\033[2J' >&2; exit 1)", "a b [2J"},
+      {"exit 3", "sh: exit status 3"},
+      {"kill $$", "sh: ended by signal 15"},
+  };
+  for (const auto& [script, expected] : scripts) {
+    print_with_script(script);
+    EXPECT_EQ(reason(), expected) << script;
   }
 }
 

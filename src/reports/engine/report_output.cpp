@@ -99,16 +99,20 @@ void ReportOutput::attempt(const std::function<void()>& operation) {
     try {
       return operation();
     } catch (const ProgramError& error) {
-      if (offers_retries_ && is_printer_error(error) && operator_wants_retry()) continue;
+      if (offers_retries_ && is_printer_error(error) && operator_wants_retry(error)) continue;
       drop();
       throw;
     }
   }
 }
 
-bool ReportOutput::operator_wants_retry() {
+bool ReportOutput::operator_wants_retry(const ProgramError& error) {
   SuiteScreen& screen = frame_.screen;
-  if (screen.prompt_enter_or_escape(frame_.handover.printer_error_text) == escape_key) return false;
+  // The suite's message cannot know what went wrong, such as a print command not found.
+  const std::string reason = to_code_page(error.what());
+  if (screen.prompt_enter_or_escape(frame_.handover.printer_error_text, reason) == escape_key) {
+    return false;
+  }
   show_print_prompt(screen);
   screen.refresh();
   return true;

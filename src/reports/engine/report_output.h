@@ -53,7 +53,7 @@ class ReportOutput {
   std::unique_ptr<Output> open_report_file();
   std::unique_ptr<Output> open_printer();
   void attempt(const std::function<void()>& operation);
-  bool operator_wants_retry();
+  bool operator_wants_retry(const ProgramError& error);
 
   Frame& frame_;
   std::unique_ptr<Output> output_;

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "reports/engine/selection_layouts.h"
+#include "runtime/text.h"
 #include "support/program_test.h"
 
 namespace havrel::testing {
@@ -189,6 +190,26 @@ TEST_P(PrinterError, EscapeGoesBackToTheCallerWithoutAReport) {
   EXPECT_FALSE(screen.has_shown("Error"));
   EXPECT_EQ(station.next_program(), "CALLER");
   EXPECT_EQ(station.handed_over().next_program, "KVBROPTS");
+}
+
+TEST_F(ReportEngine, ThePrinterMessageHasTheReasonAboveItCutToTheScreen) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"lp: not found", "lp: not found"},
+      {"lp: Café ’", "lp: Café ?"},
+      {std::string(100, 'x'), std::string(79, 'x')},
+  };
+  for (const auto& [reason, shown] : cases) {
+    bool failed = false;
+    outputs.before_close = [&] {
+      if (!std::exchange(failed, true)) throw ProgramError(ErrorNumber::device_fault, reason);
+    };
+    run("ZZZ");
+    EXPECT_EQ(trim_blanks(screen.row(24)), shown);
+    EXPECT_THAT(screen.row(25), HasSubstr(printer_message));
+    press("<Enter>");
+    EXPECT_TRUE(outputs.closed);
+    EXPECT_EQ(outputs.printout, whole_report);
+  }
 }
 
 TEST_F(ReportEngine, OpeningAndClosingThePrinterAreTriedAgainToo) {
