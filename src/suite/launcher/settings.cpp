@@ -160,7 +160,11 @@ std::vector<Setting> table_of(Settings& settings) {
        "# A device or pipe to print on, such as \"/dev/usb/lp0\". If empty, each printout is a\n"
        "# new file in printed/, beside this file."},
       {"print_command", SystemText{settings.print_command},
-       "# Run on each such file, without a shell: \"lp -o landscape -o cpi=12\", say."},
+       "# Run on each such file, without a shell. This one prints each report page on one sheet "
+       "of\n"
+       "# A4 or Letter, in landscape:\n"
+       "# print_command = \"lp -o landscape -o cpi=13 -o lpi=8 -o page-left=36 -o page-right=18 "
+       "-o page-top=18 -o page-bottom=18\""},
       {"printer_eject", PrinterBytes{settings.printer_eject},
        "# Sent to the printer between pages, at the top of each page and at the end of a report.\n"
        R"(# Write a form feed as \f and Escape as \u001B.)"},
