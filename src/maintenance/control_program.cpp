@@ -37,8 +37,8 @@ FormDefinition control_form() {
       " ",
   });
   form.fields = {
-      {.record_field = initial_status, .row = 4, .column = 28, .upper_case = true},
-      {.record_field = hold_status, .row = 6, .column = 28, .upper_case = true},
+      {.record_field = initial_status, .row = 4, .column = 28},
+      {.record_field = hold_status, .row = 6, .column = 28},
       {.record_field = overdue_text,
        .row = 8,
        .column = 28,
@@ -53,18 +53,15 @@ FormDefinition control_form() {
        .row = 12,
        .column = 28,
        .required = true,
-       .upper_case = true,
        .default_value = "N",
        .allowed_values = "YN"},
   };
   for (int k = 1; k <= report_categories; ++k) {
+    // Keyed in capitals, though a letter is refused.
     form.fields.push_back({.record_field = report_category(k),
-                           .entry_type = EntryType::number,
                            .row = 12 + k,
                            .column = 53,
                            .upper_case = true,
-                           .zero_fill = true,
-                           .right_align = true,
                            .min_value = "001",
                            .max_value = "999"});
   }

@@ -52,21 +52,15 @@ class Page {
   int page_;
 };
 
-FormField text(const Field& field) { return {.record_field = field}; }
+FormField plain(const Field& field) { return {.record_field = field}; }
 
 FormField required_text(const Field& field) { return {.record_field = field, .required = true}; }
-
-FormField number(const Field& field) {
-  return {.record_field = field, .entry_type = EntryType::number, .right_align = true};
-}
 
 FormField zero_filled(const Field& field, EntryType type, std::string min_value = "",
                       std::string max_value = "") {
   return {.record_field = field,
           .entry_type = type,
           .required = true,
-          .zero_fill = true,
-          .right_align = true,
           .min_value = std::move(min_value),
           .max_value = std::move(max_value)};
 }
@@ -74,14 +68,12 @@ FormField zero_filled(const Field& field, EntryType type, std::string min_value 
 FormField choice(const Field& field, std::string allowed_values, std::string default_value) {
   return {.record_field = field,
           .required = true,
-          .upper_case = true,
           .default_value = std::move(default_value),
           .allowed_values = std::move(allowed_values)};
 }
 
 void add_order_page(FormDefinition& form) {
   FormField client = zero_filled(ticket::client_code, EntryType::text);
-  client.upper_case = true;
   FormField due_year = zero_filled(ticket::due_year, EntryType::year, "01", "99");
   due_year.default_value = today_marker;
   // Keyed only where the job names no executive, and then in capitals like the employee codes.
@@ -99,7 +91,7 @@ void add_order_page(FormDefinition& form) {
   page.place("Ordered by", {10, 24}, required_text(ticket::ordered_by));
   page.place("Acct. Exec.", {12, 24}, executive);
   page.place("Accepted by", {14, 24}, required_text(ticket::accepted_by));
-  page.place("Client budget $", {16, 24}, number(ticket::client_budget));
+  page.place("Client budget $", {16, 24}, plain(ticket::client_budget));
   page.write({16, 35}, "Client P.O. #");
   page.place("Status (C/O/P/R)", {18, 24}, choice(ticket::ticket_status, "COPR", "C"));
 }
@@ -128,31 +120,31 @@ void add_insertion_page(FormDefinition& form) {
     const Position at = headings[part].at;
     page.write(at, headings[part].text);
     for (int k = 1; k <= ticket::insertion_lines; ++k) {
-      page.place({at.row + k, at.column}, text(ticket::insertion_line(k)[part]));
+      page.place({at.row + k, at.column}, plain(ticket::insertion_line(k)[part]));
     }
   }
 }
 
 void add_printing_page(FormDefinition& form) {
   Page page(form, {23, Page::margin});
-  page.place("Quantity", {4, 21}, text(ticket::quantity));
-  page.place("Page size", {5, 21}, text(ticket::page_size));
-  page.place("# pages", {6, 21}, number(ticket::page_count));
-  page.place("Print process", {7, 21}, text(ticket::print_process));
-  page.place("Cover stock", {8, 21}, text(ticket::cover_stock));
+  page.place("Quantity", {4, 21}, plain(ticket::quantity));
+  page.place("Page size", {5, 21}, plain(ticket::page_size));
+  page.place("# pages", {6, 21}, plain(ticket::page_count));
+  page.place("Print process", {7, 21}, plain(ticket::print_process));
+  page.place("Cover stock", {8, 21}, plain(ticket::cover_stock));
   page.write({8, 48}, "# colors");
-  page.place({8, 58}, number(ticket::cover_colors));
-  page.place("Inside stock", {9, 21}, text(ticket::inside_stock));
+  page.place({8, 58}, plain(ticket::cover_colors));
+  page.place("Inside stock", {9, 21}, plain(ticket::inside_stock));
   page.write({9, 48}, "# colors");
-  page.place({9, 58}, number(ticket::inside_colors));
-  page.place("Punch", {10, 21}, text(ticket::punch));
-  page.place("Bind", {11, 21}, text(ticket::bind));
-  page.place("Imprint", {12, 21}, text(ticket::imprint));
-  page.place("Form #", {13, 21}, text(ticket::form_number));
-  page.place("Other", {14, 21}, text(ticket::spec_other));
+  page.place({9, 58}, plain(ticket::inside_colors));
+  page.place("Punch", {10, 21}, plain(ticket::punch));
+  page.place("Bind", {11, 21}, plain(ticket::bind));
+  page.place("Imprint", {12, 21}, plain(ticket::imprint));
+  page.place("Form #", {13, 21}, plain(ticket::form_number));
+  page.place("Other", {14, 21}, plain(ticket::spec_other));
   page.write({16, Page::margin}, "Follow up");
   for (int k = 1; k <= ticket::follow_up_lines; ++k) {
-    page.place({15 + k, 21}, text(ticket::follow_up(k)));
+    page.place({15 + k, 21}, plain(ticket::follow_up(k)));
   }
 }
 
@@ -165,10 +157,10 @@ void add_department_page(FormDefinition& form) {
   for (int k = 1; k <= ticket::department_notes; ++k) {
     page.place({3 + k, Page::margin}, choice(ticket::department_note(k).flag, "YN", "N"));
     page.write({3 + k, label_column}, departments[k - 1]);
-    page.place({3 + k, 24}, text(ticket::department_note(k).instructions));
+    page.place({3 + k, 24}, plain(ticket::department_note(k).instructions));
   }
   page.write({13, label_column}, "Notes");
-  for (int k = 1; k <= ticket::note_lines; ++k) page.place({12 + k, 24}, text(ticket::notes(k)));
+  for (int k = 1; k <= ticket::note_lines; ++k) page.place({12 + k, 24}, plain(ticket::notes(k)));
 }
 
 }  // namespace

@@ -53,12 +53,17 @@ std::optional<std::string> rtm_check_field_value(const FormField& field, EntryTy
       is_text ? std::string(trim_trailing_blanks(edit_text))
               : number_with_decimals(trim_blanks(edit_text), field.decimals, width);
   if (!value || value->size() > width) return std::nullopt;
+  return fitted(rtm_align_value(field, effective_type, *value), width);
+}
 
-  if (field.zero_fill && (!is_text || is_all_digits(*value))) {
-    return right_aligned(*value, width, '0');
-  }
-  if (field.right_align && !is_text) return right_aligned(*value, width);
-  return fitted(field.upper_case ? upper_case(*value) : *value, width);
+std::string rtm_align_value(const FormField& field, EntryType effective_type,
+                            std::string_view value) {
+  const std::size_t width = field.record_field.width;
+  const bool is_text = effective_type == EntryType::text;
+  if (field.zero_fill && (!is_text || is_all_digits(value)))
+    return right_aligned(value, width, '0');
+  if (field.right_align && !is_text) return right_aligned(value, width);
+  return field.upper_case ? upper_case(value) : std::string(value);
 }
 
 std::optional<std::string> rtm_check_date_field(const Form& form, int field,

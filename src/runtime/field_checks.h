@@ -16,6 +16,11 @@ namespace havrel {
 std::optional<std::string> rtm_check_field_value(const FormField& field, EntryType effective_type,
                                                  std::string_view edit_text);
 
+/// `value` as it stands in the field, if it fits: zero filled, right-aligned or in capitals, as the
+/// field's flags say. A left-aligned value is not filled up.
+std::string rtm_align_value(const FormField& field, EntryType effective_type,
+                            std::string_view value);
+
 /// The date part as it is stored, or nothing if it is refused; a blank part passes.
 ///
 /// A part is judged together with the parts of its date that are entered before it, so only real

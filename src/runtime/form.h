@@ -35,12 +35,38 @@ inline constexpr std::string_view today_marker = "??";
 /// The default of a field that has none and is never keyed: the program supplies its value.
 inline constexpr std::string_view no_default_marker = "\xFE\xFD\xFC";
 
-/// A field of a form: where it is, how it is keyed, and what it accepts.
+/// How a value of a record field's kind is keyed, and how it stands in its field. The forms and
+/// the loading of data files both stand values so.
+struct Keying {
+  EntryType entry_type = EntryType::text;
+  bool upper_case = false;
+  bool zero_fill = false;
+  bool right_align = false;
+};
+
+constexpr Keying keying_of(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::code:
+      return {.upper_case = true};
+    case FieldKind::padded_code:
+      return {.upper_case = true, .zero_fill = true, .right_align = true};
+    case FieldKind::padded_number:
+      return {.entry_type = EntryType::number, .zero_fill = true, .right_align = true};
+    case FieldKind::number:
+    case FieldKind::money:
+      return {.entry_type = EntryType::number, .right_align = true};
+    default:
+      return {};
+  }
+}
+
+/// A field of a form: where it is, how it is keyed, and what it accepts. Unless the form says
+/// otherwise, it is keyed as the kind of its record field says.
 struct FormField {
   /// Where the value lives in the record; its width is the field's length.
   Field record_field{};
   int page = 0;
-  EntryType entry_type = EntryType::text;
+  EntryType entry_type = keying_of(record_field.kind).entry_type;
   /// A field on row 0 is never shown.
   int row = 0;
   int column = 0;
@@ -48,9 +74,9 @@ struct FormField {
   /// A number's digits after the point; if negative, as many as were typed. A text with decimals
   /// is hidden.
   int decimals = 0;
-  bool upper_case = false;
-  bool zero_fill = false;
-  bool right_align = false;
+  bool upper_case = keying_of(record_field.kind).upper_case;
+  bool zero_fill = keying_of(record_field.kind).zero_fill;
+  bool right_align = keying_of(record_field.kind).right_align;
   std::string default_value{};
   std::string min_value{};
   /// Empty for no limit.

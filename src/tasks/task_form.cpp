@@ -11,17 +11,13 @@ enum class Need { optional, required };
 /// A field that is keyed the way the record stores it.
 FormField form_field(const Field& field, EntryType type, Position at, Need need,
                      std::string_view min_value = "", std::string_view max_value = "") {
-  return {
-      .record_field = field,
-      .entry_type = type,
-      .row = at.row,
-      .column = at.column,
-      .required = need == Need::required,
-      .upper_case = type == EntryType::text,
-      .zero_fill = field.kind == FieldKind::padded_code || field.kind == FieldKind::padded_number,
-      .right_align = field.kind != FieldKind::code,
-      .min_value = std::string(min_value),
-      .max_value = std::string(max_value)};
+  return {.record_field = field,
+          .entry_type = type,
+          .row = at.row,
+          .column = at.column,
+          .required = need == Need::required,
+          .min_value = std::string(min_value),
+          .max_value = std::string(max_value)};
 }
 
 std::vector<std::string> screen_lines() {

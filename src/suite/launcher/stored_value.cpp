@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/code_page.h"
+#include "runtime/field_checks.h"
 #include "runtime/text.h"
 #include "suite/launcher/character_names.h"
 #include "suite/launcher/input_error.h"
@@ -71,20 +72,25 @@ std::string amount(std::string_view value) {
   return without_leading_zeros(whole) + '.' + cents;
 }
 
-std::string aligned(const Field& field, std::string_view value) {
+/// A number without the zeros in front of it, and an amount with its two decimals.
+std::string written_out(const Field& field, std::string_view value) {
   switch (field.kind) {
-    case FieldKind::padded_code:
-      return is_all_digits(value) ? right_aligned(value, field.width, '0') : upper_case(value);
     case FieldKind::padded_number:
       check_date_part(field, whole_number(value));
-      return right_aligned(whole_number(value), field.width, '0');
+      return whole_number(value);
     case FieldKind::number:
-      return right_aligned(whole_number(value), field.width);
+      return whole_number(value);
     case FieldKind::money:
-      return right_aligned(amount(value), field.width);
+      return amount(value);
     default:
-      return upper_case(value);
+      return std::string(value);
   }
+}
+
+/// As a form keys a value of the field's kind, so that it is found by what an operator types.
+std::string aligned(const Field& field, std::string_view value) {
+  const FormField keyed{.record_field = field};
+  return rtm_align_value(keyed, keyed.entry_type, written_out(field, value));
 }
 
 }  // namespace

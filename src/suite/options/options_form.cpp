@@ -26,7 +26,7 @@ class Layout {
 
   void operator()(const ChoiceLine& line) {
     start_line(line.label);
-    FormField& field = add_field(line.topic, line.field, value_column);
+    FormField& field = add_field(line.topic, line.field, FieldKind::code, value_column);
     field.required = true;
     field.allowed_values = line.letters;
     write(meaning_column, line.meaning);
@@ -97,22 +97,20 @@ class Layout {
     write(thru_column - 5, "thru");
   }
 
-  FormField& add_field(std::string_view topic, Field field, int column, FieldLinks links = {}) {
+  /// Every option is keyed in capitals, numbers and dates too.
+  FormField& add_field(std::string_view topic, Field field, FieldKind kind, int column,
+                       FieldLinks links = {}) {
     field.name = topic;
+    field.kind = kind;
     const int row = first_text_row + static_cast<int>(lines().size()) - 1;
     form_.links.push_back(links);
     return form_.definition.fields.emplace_back(
         FormField{.record_field = field, .row = row, .column = column, .upper_case = true});
   }
 
-  /// A code is aligned as its master file aligns it, or the range would miss it.
+  /// A code is of the kind of its master file's, or the range would miss it.
   void add_code(std::string_view topic, const Field& code, int column, const FieldLinks& links) {
-    const FieldKind kind = links.file->key_paths.front().fields.back().kind;
-    FormField& field = add_field(topic, code, column, links);
-    field.zero_fill = kind != FieldKind::code;
-    if (kind != FieldKind::padded_number) return;
-    field.entry_type = EntryType::number;
-    field.right_align = true;
+    add_field(topic, code, links.file->key_paths.front().fields.back().kind, column, links);
   }
 
   void add_date(const DateFields& date, int column, const Date& offered) {
@@ -124,9 +122,9 @@ class Layout {
   }
 
   void add_date_part(const Field& part, EntryType type, int column, std::string_view offered) {
-    FormField& field = add_field("due_date", part, column);
+    FormField& field = add_field("due_date", part, FieldKind::padded_number, column);
     field.entry_type = type;
-    field.required = field.zero_fill = field.right_align = true;
+    field.required = true;
     form_.default_selection.set(part, offered);
   }
 
