@@ -5,12 +5,6 @@
 #include "runtime/text.h"
 
 namespace havrel {
-namespace {
-
-constexpr int first_form_row = 3;
-
-}  // namespace
-
 bool FormDisplay::is_on_current_page(int field) const {
   return form_.last_page() == 0 || form_[field].page == current_page_;
 }
@@ -19,7 +13,7 @@ void FormDisplay::draw_form_page(int page) {
   current_page_ = page;
   hooks_.event_before_page_draw();
   screen_.clear_screen_with_header();
-  int row = first_form_row;
+  int row = first_picture_row;
   for (const std::string& line : form_.lines_of_page(page)) {
     screen_.print_at({row++, 1}, to_code_page(line));
   }
@@ -56,7 +50,7 @@ void FormDisplay::redraw_prompt_row() {
   screen_.set_normal_colour();
   blank_row(screen_, prompt_row);
   const std::vector<std::string>& lines = form_.lines_of_page(current_page_);
-  if (constexpr std::size_t line = prompt_row - first_form_row; line < lines.size()) {
+  if (constexpr std::size_t line = prompt_row - first_picture_row; line < lines.size()) {
     screen_.print_at({prompt_row, 1}, to_code_page(lines[line]));
   }
   for (int field = 1; field <= form_.field_count(); ++field) {

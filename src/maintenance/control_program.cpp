@@ -9,66 +9,70 @@ constexpr int last_status_field = 2;
 constexpr int first_category_field = 6;
 constexpr std::size_t name_width = 20;
 
+}  // namespace
+
 FormDefinition control_form() {
   using namespace control_record;
-  FormDefinition form{.title = "Job Havrel Control File", .pages = {}, .fields = {}};
-  form.pages.push_back({
-      " ┌────────────────────────────────────────────────────────────────────────────┐",
-      " │    Task initial status  ___                                                │",
-      " │                                                                            │",
-      " │    Task hold status     ___                                                │",
-      " │                                     ┌──────────────────────────────────────┤",
-      " │    Overdue indicator    _________   │ Below are the billing categories     │",
-      " │                                     │ that are to appear on the Job Task   │",
-      " │    Due today indicator  _________   │ List (spreadsheet) printout.  You    │",
-      " │                                     │ may have up to 10 tasks print on it. │",
-      " │    Auto-delete tasks ?  _  (Y/N)    │                                      │",
-      " │                                     │ Cat. #1    ___                       │",
-      " │                                     │      #2    ___                       │",
-      " │                                     │      #3    ___                       │",
-      " │                                     │      #4    ___                       │",
-      " │                                     │      #5    ___                       │",
-      " │                                     │      #6    ___                       │",
-      " │                                     │      #7    ___                       │",
-      " │                                     │      #8    ___                       │",
-      " │                                     │      #9    ___                       │",
-      " │                                     │      #10   ___                       │",
-      " └─────────────────────────────────────┴──────────────────────────────────────┘",
-      " ",
-  });
-  form.fields = {
-      {.record_field = initial_status, .row = 4, .column = 28},
-      {.record_field = hold_status, .row = 6, .column = 28},
-      {.record_field = overdue_text,
-       .row = 8,
-       .column = 28,
-       .required = true,
-       .default_value = "<--------"},
-      {.record_field = due_today_text,
-       .row = 10,
-       .column = 28,
-       .required = true,
-       .default_value = "<-"},
-      {.record_field = auto_delete,
-       .row = 12,
-       .column = 28,
-       .required = true,
-       .default_value = "N",
-       .allowed_values = "YN"},
-  };
+  FormDefinition form{
+      .title = "Job Havrel Control File",
+      .pages = {{
+          " ┌────────────────────────────────────────────────────────────────────────────┐",
+          {" │    Task initial status  ___                                                │",
+           {initial_status}},
+          " │                                                                            │",
+          {" │    Task hold status     ___                                                │",
+           {hold_status}},
+          " │                                     ┌──────────────────────────────────────┤",
+          {" │    Overdue indicator    _________   │ Below are the billing categories     │",
+           {overdue_text}},
+          " │                                     │ that are to appear on the Job Task   │",
+          {" │    Due today indicator  _________   │ List (spreadsheet) printout.  You    │",
+           {due_today_text}},
+          " │                                     │ may have up to 10 tasks print on it. │",
+          {" │    Auto-delete tasks ?  _  (Y/N)    │                                      │",
+           {auto_delete}},
+          {" │                                     │ Cat. #1    ___                       │",
+           {report_category(1)}},
+          {" │                                     │      #2    ___                       │",
+           {report_category(2)}},
+          {" │                                     │      #3    ___                       │",
+           {report_category(3)}},
+          {" │                                     │      #4    ___                       │",
+           {report_category(4)}},
+          {" │                                     │      #5    ___                       │",
+           {report_category(5)}},
+          {" │                                     │      #6    ___                       │",
+           {report_category(6)}},
+          {" │                                     │      #7    ___                       │",
+           {report_category(7)}},
+          {" │                                     │      #8    ___                       │",
+           {report_category(8)}},
+          {" │                                     │      #9    ___                       │",
+           {report_category(9)}},
+          {" │                                     │      #10   ___                       │",
+           {report_category(10)}},
+          " └─────────────────────────────────────┴──────────────────────────────────────┘",
+          " ",
+      }},
+      .fields = {
+          {.record_field = initial_status},
+          {.record_field = hold_status},
+          {.record_field = overdue_text, .required = true, .default_value = "<--------"},
+          {.record_field = due_today_text, .required = true, .default_value = "<-"},
+          {.record_field = auto_delete,
+           .required = true,
+           .default_value = "N",
+           .allowed_values = "YN"},
+      }};
   for (int k = 1; k <= report_categories; ++k) {
     // Keyed in capitals, though a letter is refused.
     form.fields.push_back({.record_field = report_category(k),
-                           .row = 12 + k,
-                           .column = 53,
                            .upper_case = true,
                            .min_value = "001",
                            .max_value = "999"});
   }
   return form;
 }
-
-}  // namespace
 
 ControlProgram::ControlProgram(Frame& frame)
     : EntryProgram(frame, "KQDCTRL", control_form(), Records::single),

@@ -5,6 +5,9 @@
 
 namespace havrel {
 
+/// The control record, beside the billing categories that the job spreadsheet shows.
+FormDefinition control_form();
+
 /// Changes the control record. Its status codes and billing categories must be on file.
 class ControlProgram final : public EntryProgram {
  public:

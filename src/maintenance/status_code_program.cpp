@@ -1,9 +1,9 @@
 #include "maintenance/status_code_program.h"
 
 namespace havrel {
-namespace {
 
 FormDefinition status_code_form() {
+  using namespace status_code_record;
   return {
       .title = "Task Status Code Records",
       .pages = {{
@@ -11,22 +11,14 @@ FormDefinition status_code_form() {
           "",
           "",
           "",
-          "             1. Status code         ___",
+          {"             1. Status code         ___", {status_code}},
           "",
-          "             2. Status description  ____________________",
+          {"             2. Status description  ____________________", {status_description}},
       }},
-      .fields = {{.record_field = status_code_record::status_code,
-                  .row = 7,
-                  .column = 37,
-                  .required = true},
-                 {.record_field = status_code_record::status_description,
-                  .row = 9,
-                  .column = 37,
-                  .required = true}},
+      .fields = {{.record_field = status_code, .required = true},
+                 {.record_field = status_description, .required = true}},
   };
 }
-
-}  // namespace
 
 StatusCodeProgram::StatusCodeProgram(Frame& frame)
     : EntryProgram(frame, "KQDSCODE", status_code_form()), codes_(frame.files) {}

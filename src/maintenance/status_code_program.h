@@ -5,6 +5,9 @@
 
 namespace havrel {
 
+/// A status code and its description.
+FormDefinition status_code_form();
+
 /// Maintains the status codes that tasks and the control record refer to.
 class StatusCodeProgram final : public EntryProgram {
  public:

@@ -1,12 +1,28 @@
 #include "runtime/form.h"
 
-#include <utility>
+#include <algorithm>
+
+#include "platform/code_page.h"
 
 namespace havrel {
 
+std::vector<Rule> rules_of(std::string_view line) {
+  const std::string characters = to_code_page(line);
+  std::vector<Rule> rules;
+  for (std::size_t at = 0; at < characters.size();) {
+    const std::size_t start = characters.find('_', at);
+    if (start == std::string::npos) break;
+    const std::size_t end = std::min(characters.find_first_not_of('_', start), characters.size());
+    rules.push_back({static_cast<int>(start) + 1, static_cast<int>(end - start)});
+    at = end;
+  }
+  return rules;
+}
+
 Form::Form(FormDefinition definition, DateOrder date_order, const Date& today)
-    : definition_(std::move(definition)) {
-  for (FormField& field : definition_.fields) {
+    : title_(std::move(definition.title)), fields_(std::move(definition.fields)) {
+  place_fields(definition.pages);
+  for (FormField& field : fields_) {
     entry_order_.push_back(static_cast<int>(entry_order_.size()) + 1);
     if (field.default_value != today_marker) continue;
     if (field.entry_type == EntryType::month) field.default_value = today.month;
@@ -14,7 +30,25 @@ Form::Form(FormDefinition definition, DateOrder date_order, const Date& today)
     if (field.entry_type == EntryType::year) field.default_value = today.year;
   }
   if (date_order == DateOrder::day_first) rtm_reorder_date_fields();
-  defined_fields_ = definition_.fields;
+  defined_fields_ = fields_;
+}
+
+void Form::place_fields(const std::vector<std::vector<PictureLine>>& pictures) {
+  for (int page = 0; page < static_cast<int>(pictures.size()); ++page) {
+    std::vector<std::string>& lines = pages_.emplace_back();
+    for (const PictureLine& line : pictures[page]) {
+      const int row = first_picture_row + static_cast<int>(lines.size());
+      const std::vector<Rule> rules = rules_of(line.text);
+      for (std::size_t k = 0; k < std::min(rules.size(), line.fields.size()); ++k) {
+        const auto field = std::ranges::find(fields_, line.fields[k], &FormField::record_field);
+        if (field == fields_.end()) continue;
+        field->page = page;
+        field->row = row;
+        field->column = rules[k].column;
+      }
+      lines.push_back(line.text);
+    }
+  }
 }
 
 std::optional<int> Form::month_field_of(int field) const {

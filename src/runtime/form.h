@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/dates.h"
@@ -61,7 +62,8 @@ constexpr Keying keying_of(FieldKind kind) {
 }
 
 /// A field of a form: where it is, how it is keyed, and what it accepts. Unless the form says
-/// otherwise, it is keyed as the kind of its record field says.
+/// otherwise, it is keyed as the kind of its record field says. Its place is that of its rule in
+/// the form's picture, which the loader gives it.
 struct FormField {
   /// Where the value lives in the record; its width is the field's length.
   Field record_field{};
@@ -88,12 +90,37 @@ struct FormField {
   bool hidden() const { return entry_type == EntryType::text && decimals != 0; }
 };
 
+/// The row on which the first line of a form's picture stands, below the suite header.
+inline constexpr int first_picture_row = 3;
+
+/// A line of a form's picture, in UTF-8, and the record fields of the form fields that stand on it:
+/// one for each rule of underscores, from the left. A rule is as long as its field.
+struct PictureLine {
+  PictureLine(const char* line = "") : text(line) {}
+  PictureLine(std::string line, std::vector<Field> fields_on_it)
+      : text(std::move(line)), fields(std::move(fields_on_it)) {}
+
+  std::string text;
+  std::vector<Field> fields;
+};
+
+/// A rule of underscores on a line of a picture. Columns count characters from 1.
+struct Rule {
+  int column = 0;
+  int width = 0;
+
+  friend bool operator==(const Rule&, const Rule&) = default;
+};
+
+/// The rules on a line of a picture, from the left.
+std::vector<Rule> rules_of(std::string_view line);
+
 /// A program's screen form.
 struct FormDefinition {
   std::string title;
-  /// The fixed text of each page: its lines from row 3 on, in UTF-8.
-  std::vector<std::vector<std::string>> pages;
-  /// The parts of a date follow one another as month, day, year.
+  /// The picture of each page, from row 3 on.
+  std::vector<std::vector<PictureLine>> pages;
+  /// In the order of entry. The parts of a date follow one another as month, day, year.
   std::vector<FormField> fields;
 };
 
@@ -101,20 +128,21 @@ struct FormDefinition {
 /// may change a field's entry type, required flag and default as it goes, and give it back.
 class Form {
  public:
-  /// Loads the definition: today's date goes into the defaults that ask for it, and with day-first
-  /// dates each day changes places with its month, on the screen and in the order of entry.
+  /// Loads the definition: each field named in the picture takes the place of its rule, today's
+  /// date goes into the defaults that ask for it, and with day-first dates each day changes places
+  /// with its month, on the screen and in the order of entry.
   Form(FormDefinition definition, DateOrder date_order, const Date& today);
 
   void bind(Record& record) { record_ = &record; }
   Record& record() const { return *record_; }
 
-  const std::string& title() const { return definition_.title; }
-  int last_page() const { return static_cast<int>(definition_.pages.size()) - 1; }
-  const std::vector<std::string>& lines_of_page(int page) const { return definition_.pages[page]; }
+  const std::string& title() const { return title_; }
+  int last_page() const { return static_cast<int>(pages_.size()) - 1; }
+  const std::vector<std::string>& lines_of_page(int page) const { return pages_[page]; }
 
-  int field_count() const { return static_cast<int>(definition_.fields.size()); }
-  FormField& operator[](int field) { return definition_.fields[field - 1]; }
-  const FormField& operator[](int field) const { return definition_.fields[field - 1]; }
+  int field_count() const { return static_cast<int>(fields_.size()); }
+  FormField& operator[](int field) { return fields_[field - 1]; }
+  const FormField& operator[](int field) const { return fields_[field - 1]; }
 
   std::string_view value(int field) const { return record()[(*this)[field].record_field]; }
   void set_value(int field, std::string_view text) {
@@ -131,12 +159,15 @@ class Form {
   /// A field as the loaded definition has it, whatever a program has changed since.
   const FormField& defined(int field) const { return defined_fields_[field - 1]; }
   /// Gives every field back its definition: entry type, required flag and default.
-  void restore_defined_fields() { definition_.fields = defined_fields_; }
+  void restore_defined_fields() { fields_ = defined_fields_; }
 
  private:
+  void place_fields(const std::vector<std::vector<PictureLine>>& pictures);
   void rtm_reorder_date_fields();
 
-  FormDefinition definition_;
+  std::string title_;
+  std::vector<std::vector<std::string>> pages_;
+  std::vector<FormField> fields_;
   std::vector<FormField> defined_fields_;
   std::vector<int> entry_order_;
   Record* record_ = nullptr;

@@ -1,41 +1,30 @@
 #include "tasks/task_form.h"
 
 #include "masterfiles/task_record.h"
-#include "platform/cell_grid.h"
 
 namespace havrel {
 namespace {
 
-enum class Need { optional, required };
+using namespace task_record;
 
-/// A field that is keyed the way the record stores it.
-FormField form_field(const Field& field, EntryType type, Position at, Need need,
-                     std::string_view min_value = "", std::string_view max_value = "") {
-  return {.record_field = field,
-          .entry_type = type,
-          .row = at.row,
-          .column = at.column,
-          .required = need == Need::required,
-          .min_value = std::string(min_value),
-          .max_value = std::string(max_value)};
-}
-
-std::vector<std::string> screen_lines() {
-  return {
+std::vector<std::vector<PictureLine>> picture() {
+  return {{
       " ",
-      "    Client       ____                                              __-__-__",
-      "    Job          ____                                                 __:__",
+      {"    Client       ____                                              __-__-__",
+       {client_code, changed_month, changed_day, changed_year}},
+      {"    Job          ____                                                 __:__",
+       {job_number, changed_hour, changed_minute}},
       " ",
-      "    Task         ___",
+      {"    Task         ___", {task_code}},
       " ",
-      "    Est. hours   ____",
-      "    Est. $       ______",
-      "    Department   ___",
-      "    Employee     ___",
-      "    Due date     __-__-__",
-      "    In date      __-__-__",
-      "    Completed    __-__-__",
-      "    Status       ___",
+      {"    Est. hours   ____", {estimated_hours}},
+      {"    Est. $       ______", {estimated_amount}},
+      {"    Department   ___", {department_code}},
+      {"    Employee     ___", {employee_code}},
+      {"    Due date     __-__-__", {due_month, due_day, due_year}},
+      {"    In date      __-__-__", {in_month, in_day, in_year}},
+      {"    Completed    __-__-__", {completed_month, completed_day, completed_year}},
+      {"    Status       ___", {status_code}},
       "  ┌───────────────────────────────────────────────────────────────────────────┐",
       "  │                                                                           │",
       "  ░                                                                           ░",
@@ -44,41 +33,71 @@ std::vector<std::string> screen_lines() {
       " ",
       " ",
       " ",
-  };
+  }};
 }
 
 std::vector<FormField> form_fields() {
-  using namespace task_record;
   using enum EntryType;
-  using enum Need;
   return {
-      form_field(client_code, text, {4, 18}, required),
-      form_field(job_number, number, {5, 18}, required, "0001", "9999"),
-      form_field(task_code, number, {7, 18}, required, "001", "999"),
-      form_field(estimated_hours, number, {9, 18}, optional, "0000", "9999"),
-      form_field(estimated_amount, number, {10, 18}, optional, "000000", "999999"),
-      form_field(department_code, text, {11, 18}, required),
-      form_field(employee_code, text, {12, 18}, required),
-      form_field(due_month, month, {13, 18}, required, "01", "12"),
-      form_field(due_day, day, {13, 21}, required, "01", "31"),
-      form_field(due_year, year, {13, 24}, required, "00", "99"),
-      form_field(in_month, month, {14, 18}, optional, "01", "12"),
-      form_field(in_day, day, {14, 21}, optional, "01", "31"),
-      form_field(in_year, year, {14, 24}, optional, "00", "99"),
-      form_field(completed_month, month, {15, 18}, optional, "01", "12"),
-      form_field(completed_day, day, {15, 21}, optional, "01", "31"),
-      form_field(completed_year, year, {15, 24}, optional, "00", "99"),
-      form_field(status_code, text, {16, 18}, required),
-      form_field(changed_month, today_month, {4, 68}, required, "01", "12"),
-      form_field(changed_day, today_day, {4, 71}, required, "01", "31"),
-      form_field(changed_year, today_year, {4, 74}, required, "00", "99"),
-      form_field(changed_hour, current_hour, {5, 71}, required, "00", "23"),
-      form_field(changed_minute, current_minute, {5, 74}, required, "00", "59"),
+      {.record_field = client_code, .required = true},
+      {.record_field = job_number, .required = true, .min_value = "0001", .max_value = "9999"},
+      {.record_field = task_code, .required = true, .min_value = "001", .max_value = "999"},
+      {.record_field = estimated_hours, .min_value = "0000", .max_value = "9999"},
+      {.record_field = estimated_amount, .min_value = "000000", .max_value = "999999"},
+      {.record_field = department_code, .required = true},
+      {.record_field = employee_code, .required = true},
+      {.record_field = due_month,
+       .entry_type = month,
+       .required = true,
+       .min_value = "01",
+       .max_value = "12"},
+      {.record_field = due_day,
+       .entry_type = day,
+       .required = true,
+       .min_value = "01",
+       .max_value = "31"},
+      {.record_field = due_year,
+       .entry_type = year,
+       .required = true,
+       .min_value = "00",
+       .max_value = "99"},
+      {.record_field = in_month, .entry_type = month, .min_value = "01", .max_value = "12"},
+      {.record_field = in_day, .entry_type = day, .min_value = "01", .max_value = "31"},
+      {.record_field = in_year, .entry_type = year, .min_value = "00", .max_value = "99"},
+      {.record_field = completed_month, .entry_type = month, .min_value = "01", .max_value = "12"},
+      {.record_field = completed_day, .entry_type = day, .min_value = "01", .max_value = "31"},
+      {.record_field = completed_year, .entry_type = year, .min_value = "00", .max_value = "99"},
+      {.record_field = status_code, .required = true},
+      {.record_field = changed_month,
+       .entry_type = today_month,
+       .required = true,
+       .min_value = "01",
+       .max_value = "12"},
+      {.record_field = changed_day,
+       .entry_type = today_day,
+       .required = true,
+       .min_value = "01",
+       .max_value = "31"},
+      {.record_field = changed_year,
+       .entry_type = today_year,
+       .required = true,
+       .min_value = "00",
+       .max_value = "99"},
+      {.record_field = changed_hour,
+       .entry_type = current_hour,
+       .required = true,
+       .min_value = "00",
+       .max_value = "23"},
+      {.record_field = changed_minute,
+       .entry_type = current_minute,
+       .required = true,
+       .min_value = "00",
+       .max_value = "59"},
   };
 }
 
 }  // namespace
 
-FormDefinition task_form() { return {"Tasks", {screen_lines()}, form_fields()}; }
+FormDefinition task_form() { return {"Tasks", picture(), form_fields()}; }
 
 }  // namespace havrel

@@ -9,7 +9,6 @@
 namespace havrel {
 namespace {
 
-constexpr int first_text_row = 3;
 constexpr int label_column = 4;
 constexpr int value_column = 30;
 constexpr int meaning_column = value_column + 3;
@@ -77,10 +76,10 @@ class Layout {
     return {.offset = client_job.offset + part.offset, .width = part.width};
   }
 
-  std::vector<std::string>& lines() { return form_.definition.pages.front(); }
+  std::vector<PictureLine>& lines() { return form_.definition.pages.front(); }
 
   void write(int column, std::string_view text) {
-    std::string& line = lines().back();
+    std::string& line = lines().back().text;
     const std::size_t start = column - 1;
     if (line.size() < start) line.resize(start, ' ');
     line.replace(start, text.size(), text);
@@ -102,10 +101,11 @@ class Layout {
                        FieldLinks links = {}) {
     field.name = topic;
     field.kind = kind;
-    const int row = first_text_row + static_cast<int>(lines().size()) - 1;
+    write(column, std::string(field.width, '_'));
+    lines().back().fields.push_back(field);
     form_.links.push_back(links);
     return form_.definition.fields.emplace_back(
-        FormField{.record_field = field, .row = row, .column = column, .upper_case = true});
+        FormField{.record_field = field, .upper_case = true});
   }
 
   /// A code is of the kind of its master file's, or the range would miss it.
