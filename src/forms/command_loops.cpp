@@ -44,10 +44,10 @@ bool is_page_key(Key key) { return key == page_up_key || key == page_down_key; }
 
 }  // namespace
 
-CommandLoops::CommandLoops(Frame& frame, const Form& form, FormDisplay& display, FieldHelp& help,
-                           EntryHooks& hooks, RecordSearch& search, RecordWrites& writes,
-                           EntryMode& entry_mode)
-    : screen_(frame.screen),
+CommandLoops::CommandLoops(SuiteScreen& screen, const SuiteOptions& options, const Form& form,
+                           FormDisplay& display, FieldHelp& help, EntryHooks& hooks,
+                           RecordSearch& search, RecordWrites& writes, EntryMode& entry_mode)
+    : screen_(screen),
       form_(form),
       display_(display),
       help_(help),
@@ -55,10 +55,10 @@ CommandLoops::CommandLoops(Frame& frame, const Form& form, FormDisplay& display,
       search_(search),
       writes_(writes),
       entry_mode_(entry_mode),
-      main_bar_(screen_, frame.options, display, hooks, CommandBar::Kind::main, main_command_line,
+      main_bar_(screen_, options, display, hooks, CommandBar::Kind::main, main_command_line,
                 main_commands),
-      record_bar_(screen_, frame.options, display, hooks, CommandBar::Kind::record,
-                  record_command_line, record_commands) {}
+      record_bar_(screen_, options, display, hooks, CommandBar::Kind::record, record_command_line,
+                  record_commands) {}
 
 void CommandLoops::main_command_loop() {
   for (int page = 0;;) {

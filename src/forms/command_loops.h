@@ -12,9 +12,9 @@ namespace havrel {
 /// the one under a record that a search has found.
 class CommandLoops {
  public:
-  CommandLoops(Frame& frame, const Form& form, FormDisplay& display, FieldHelp& help,
-               EntryHooks& hooks, RecordSearch& search, RecordWrites& writes,
-               EntryMode& entry_mode);
+  CommandLoops(SuiteScreen& screen, const SuiteOptions& options, const Form& form,
+               FormDisplay& display, FieldHelp& help, EntryHooks& hooks, RecordSearch& search,
+               RecordWrites& writes, EntryMode& entry_mode);
 
   /// Runs until Esc.
   void main_command_loop();

@@ -20,8 +20,9 @@ EntryProgram::EntryProgram(Frame& frame, std::string program_name, FormDefinitio
       records_(records),
       form_(std::move(definition), frame.options.date_order, frame.today),
       display_(frame.screen, form_, *this),
-      help_(frame, program_name_, form_, *this),
-      entry_(frame, form_, display_, help_, *this) {}
+      help_(frame.screen, frame.options, frame.files, frame.machine.clock, frame.machine.process,
+            program_name_, form_, *this),
+      entry_(frame.screen, frame.options, frame.machine.clock, form_, display_, help_, *this) {}
 
 std::string EntryProgram::run() {
   access_main_file(file_op_initialise);
@@ -51,11 +52,13 @@ bool EntryProgram::open_entry_program() {
 
 void EntryProgram::run_entry_program() {
   RecordSearch search(frame_.screen, form_, entry_, *this);
-  RecordWrites writes(frame_, form_, display_, entry_, *this, search, entry_mode_);
+  RecordWrites writes(frame_.screen, frame_.options, form_, display_, entry_, *this, search,
+                      entry_mode_);
   if (records_ == Records::single) {
     writes.edit_single_record();
   } else {
-    CommandLoops(frame_, form_, display_, help_, *this, search, writes, entry_mode_)
+    CommandLoops(frame_.screen, frame_.options, form_, display_, help_, *this, search, writes,
+                 entry_mode_)
         .main_command_loop();
   }
 }

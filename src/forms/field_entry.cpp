@@ -15,7 +15,7 @@ class FieldEntry::Pass {
  public:
   Pass(FieldEntry& entry, EntryMode mode, std::string_view entry_prompt)
       : entry_(entry),
-        screen_(entry.frame_.screen),
+        screen_(entry.screen_),
         form_(entry.form_),
         display_(entry.display_),
         hooks_(entry.hooks_),
@@ -123,14 +123,14 @@ class FieldEntry::Pass {
       case EntryType::display_only:
         return {std::string(form_.value(field))};
       case EntryType::today_month:
-        stamp_ = entry_.frame_.machine.clock.now();
+        stamp_ = entry_.clock_.now();
         return {two_digits(stamp_.month)};
       case EntryType::today_day:
         return {two_digits(stamp_.day)};
       case EntryType::today_year:
         return {two_digits(stamp_.year)};
       case EntryType::current_hour:
-        stamp_ = entry_.frame_.machine.clock.now();
+        stamp_ = entry_.clock_.now();
         return {two_digits(stamp_.hour)};
       case EntryType::current_minute:
         return {two_digits(stamp_.minute)};
@@ -158,7 +158,7 @@ class FieldEntry::Pass {
     if (form_[field].default_value == no_default_marker) {
       return hooks_.event_no_input_field(field, edit_text);
     }
-    const SuiteOptions& options = entry_.frame_.options;
+    const SuiteOptions& options = entry_.options_;
     std::vector<Key> end_key_list = hooks_.program_key_list();
     end_key_list.insert(end_key_list.end(), {options.pick_list_keys[0], options.pick_list_keys[1],
                                              options.calculator_key, options.calendar_key});
@@ -191,7 +191,7 @@ class FieldEntry::Pass {
       return result ? std::optional(std::string(trim_blanks(*result))) : std::nullopt;
     }
     std::optional<std::string> chosen;
-    if (std::ranges::count(entry_.frame_.options.pick_list_keys, key) > 0) {
+    if (std::ranges::count(entry_.options_.pick_list_keys, key) > 0) {
       chosen = help.show_pick_list(field, edit_text);
     } else {
       help.show_field_help(field);
@@ -237,9 +237,15 @@ class FieldEntry::Pass {
   LocalTime stamp_;
 };
 
-FieldEntry::FieldEntry(Frame& frame, Form& form, FormDisplay& display, FieldHelp& help,
-                       FieldHooks& hooks)
-    : frame_(frame), form_(form), display_(display), help_(help), hooks_(hooks) {}
+FieldEntry::FieldEntry(SuiteScreen& screen, const SuiteOptions& options, Clock& clock, Form& form,
+                       FormDisplay& display, FieldHelp& help, FieldHooks& hooks)
+    : screen_(screen),
+      options_(options),
+      clock_(clock),
+      form_(form),
+      display_(display),
+      help_(help),
+      hooks_(hooks) {}
 
 bool FieldEntry::enter_fields(EntryMode mode, std::string_view entry_prompt) {
   const int first = start_field_ > 0 ? std::exchange(start_field_, 0) : form_.entry_order().front();

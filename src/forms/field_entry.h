@@ -7,7 +7,8 @@
 #include "forms/field_help.h"
 #include "forms/field_hooks.h"
 #include "forms/form_display.h"
-#include "frame/frame.h"
+#include "frame/suite_screen.h"
+#include "platform/clock.h"
 
 namespace havrel {
 
@@ -18,7 +19,9 @@ inline constexpr std::string_view entry_key_line =
 /// Takes the operator through the fields of a form. It needs no data file: any Record will do.
 class FieldEntry {
  public:
-  FieldEntry(Frame& frame, Form& form, FormDisplay& display, FieldHelp& help, FieldHooks& hooks);
+  /// The today and time entry types take their values from `clock`.
+  FieldEntry(SuiteScreen& screen, const SuiteOptions& options, Clock& clock, Form& form,
+             FormDisplay& display, FieldHelp& help, FieldHooks& hooks);
 
   /// One pass over the fields, with `entry_prompt` on row 24. Each value is keyed, checked, stored
   /// in the record and offered to the mode's hook; in `browsing` mode search criteria are entered.
@@ -31,7 +34,9 @@ class FieldEntry {
  private:
   class Pass;
 
-  Frame& frame_;
+  SuiteScreen& screen_;
+  const SuiteOptions& options_;
+  Clock& clock_;
   Form& form_;
   FormDisplay& display_;
   FieldHelp& help_;

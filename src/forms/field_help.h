@@ -4,7 +4,10 @@
 #include <string>
 
 #include "forms/field_hooks.h"
-#include "frame/frame.h"
+#include "frame/file_gateway.h"
+#include "frame/suite_screen.h"
+#include "platform/clock.h"
+#include "platform/process.h"
 #include "runtime/form.h"
 #include "runtime/help_file.h"
 
@@ -13,8 +16,10 @@ namespace havrel {
 /// What the operator can call up while at a form: hints, help, pick lists and the pop-up tools.
 class FieldHelp {
  public:
-  /// The texts come from `program_name`.HLP, which is read when it is first needed.
-  FieldHelp(Frame& frame, std::string program_name, const Form& form, FieldHooks& hooks);
+  /// The texts come from `program_name`.HLP in the help directory of `process`, which is read when
+  /// it is first needed. Pick lists read `files`, and the pop-up tools take the time from `clock`.
+  FieldHelp(SuiteScreen& screen, const SuiteOptions& options, FileGateway& files, Clock& clock,
+            Process& process, std::string program_name, const Form& form, FieldHooks& hooks);
 
   void show_field_hint(int field);
   void show_field_help(int field);
@@ -30,7 +35,11 @@ class FieldHelp {
  private:
   const HelpFile& open_help_file();
 
-  Frame& frame_;
+  SuiteScreen& screen_;
+  const SuiteOptions& options_;
+  FileGateway& files_;
+  Clock& clock_;
+  Process& process_;
   std::string program_name_;
   const Form& form_;
   FieldHooks& hooks_;

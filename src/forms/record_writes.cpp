@@ -6,10 +6,11 @@
 
 namespace havrel {
 
-RecordWrites::RecordWrites(Frame& frame, Form& form, FormDisplay& display, FieldEntry& entry,
-                           EntryHooks& hooks, RecordSearch& search, EntryMode& entry_mode)
-    : frame_(frame),
-      screen_(frame.screen),
+RecordWrites::RecordWrites(SuiteScreen& screen, const SuiteOptions& options, Form& form,
+                           FormDisplay& display, FieldEntry& entry, EntryHooks& hooks,
+                           RecordSearch& search, EntryMode& entry_mode)
+    : screen_(screen),
+      options_(options),
       form_(form),
       display_(display),
       entry_(entry),
@@ -117,7 +118,7 @@ bool RecordWrites::ask_delete_question() {
   do {
     answer = rtm_edit_field(screen_, {.field = answer_field,
                                       .edit_text = " ",
-                                      .colours = frame_.options.highlight,
+                                      .colours = options_.highlight,
                                       .editor_question_flag = true});
     if (answer.exit_code != ExitCode::done) return false;
   } while (answer.edit_text != "Y" && answer.edit_text != "N");

@@ -14,8 +14,8 @@ namespace havrel {
 /// station got there first. It keeps `entry_mode` up to date; `nothing` means browsing is over.
 class RecordWrites {
  public:
-  RecordWrites(Frame& frame, Form& form, FormDisplay& display, FieldEntry& entry, EntryHooks& hooks,
-               RecordSearch& search, EntryMode& entry_mode);
+  RecordWrites(SuiteScreen& screen, const SuiteOptions& options, Form& form, FormDisplay& display,
+               FieldEntry& entry, EntryHooks& hooks, RecordSearch& search, EntryMode& entry_mode);
 
   /// One new record after another, until Esc.
   void add_records();
@@ -40,8 +40,8 @@ class RecordWrites {
   Write write_with_conflict_check(FileOp write_operation);
   void report_record_gone();
 
-  Frame& frame_;
   SuiteScreen& screen_;
+  const SuiteOptions& options_;
   Form& form_;
   FormDisplay& display_;
   FieldEntry& entry_;

@@ -37,7 +37,7 @@ Key LargeTaskWindow::browse_task_window() {
 
 void LargeTaskWindow::draw_frame() {
   screen_.show_cursor(false);
-  rtm_draw_window_frame(screen_, frame_.options.window, frame_area);
+  rtm_draw_window_frame(screen_, options_.window, frame_area);
   screen_.print_at({frame_area.top, window_left_column}, to_code_page(heading));
   screen_.set_normal_colour();
   for (const int column : {frame_area.left, frame_area.right()}) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/frame.h"
+#include "frame/suite_screen.h"
 #include "tasks/job_task_group.h"
 #include "tasks/task_lookups.h"
 #include "tasks/task_window.h"
@@ -10,8 +10,9 @@ namespace havrel {
 /// The window of ten tasks that F10 opens over the form.
 class LargeTaskWindow {
  public:
-  LargeTaskWindow(Frame& frame, JobTaskGroup& group, TaskLookups& lookups)
-      : frame_(frame), screen_(frame.screen), group_(group), lookups_(lookups) {}
+  LargeTaskWindow(SuiteScreen& screen, const SuiteOptions& options, JobTaskGroup& group,
+                  TaskLookups& lookups)
+      : screen_(screen), options_(options), group_(group), lookups_(lookups) {}
 
   /// Lets the operator select a task of the group, and puts the screen back. Returns the key that
   /// closed the window: F2, Enter or Esc.
@@ -22,11 +23,11 @@ class LargeTaskWindow {
   void show_selected_task_info();
   void page_task_window(int direction);
 
-  Frame& frame_;
   SuiteScreen& screen_;
+  const SuiteOptions& options_;
   JobTaskGroup& group_;
   TaskLookups& lookups_;
-  TaskWindow window_{frame_, large_window};
+  TaskWindow window_{screen_, options_, large_window};
 };
 
 }  // namespace havrel

@@ -33,8 +33,8 @@ TaskProgram::TaskProgram(Frame& frame)
       rules_(form(), display(), lookups_, frame.options),
       group_(tasks_),
       browser_(tasks_, group_, frame.screen),
-      small_window_(frame, small_window),
-      large_window_(frame, group_, lookups_) {}
+      small_window_(frame.screen, frame.options, small_window),
+      large_window_(frame.screen, frame.options, group_, lookups_) {}
 
 FileStatus TaskProgram::access_main_file(FileOp function_code) {
   return browser_.access_main_file(function_code, entry_mode());

@@ -9,9 +9,9 @@ void move_in_job_tasks(JobTaskGroup& group, Key move, Console& console) {
   if (move == down_key && !group.move_down()) console.beep();
 }
 
-TaskWindow::TaskWindow(Frame& frame, WindowLayout layout)
-    : screen_(frame.screen),
-      options_(frame.options),
+TaskWindow::TaskWindow(SuiteScreen& screen, const SuiteOptions& options, WindowLayout layout)
+    : screen_(screen),
+      options_(options),
       layout_(layout),
       task_line_mask_(
           R"(\ \  \  \     \    \  \ \ \ \  \\-\\-\\  \\-\\-\\  \\-\\-\\  \ \  \  \-\  \)") {}

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/frame.h"
+#include "frame/suite_screen.h"
 #include "runtime/print_mask.h"
 #include "tasks/job_task_group.h"
 
@@ -35,7 +35,7 @@ void move_in_job_tasks(JobTaskGroup& group, Key move, Console& console);
 /// Draws tasks as one-line summaries.
 class TaskWindow {
  public:
-  TaskWindow(Frame& frame, WindowLayout layout);
+  TaskWindow(SuiteScreen& screen, const SuiteOptions& options, WindowLayout layout);
 
   /// The selected task, highlighted, on the middle line, and its neighbours around it.
   void draw_task_window(const JobTaskGroup& group);

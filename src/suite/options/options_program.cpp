@@ -20,8 +20,9 @@ class OptionsEntry final : private FieldHooks {
       : links_(layout.links),
         form_(layout.definition, frame.options.date_order, frame.today),
         display_(frame.screen, form_, *this),
-        help_(frame, std::string(options_program), form_, *this),
-        entry_(frame, form_, display_, help_, *this) {
+        help_(frame.screen, frame.options, frame.files, frame.machine.clock, frame.machine.process,
+              std::string(options_program), form_, *this),
+        entry_(frame.screen, frame.options, frame.machine.clock, form_, display_, help_, *this) {
     form_.bind(selection);
   }
 
