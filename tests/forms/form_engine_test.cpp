@@ -9,31 +9,40 @@ using enum EntryType;
 
 FormDefinition two_page_form() {
   using namespace task_record;
-  const auto field = [](const Field& record_field, int page, EntryType type, int row, int column) {
+  const auto field = [](const Field& record_field, EntryType type) {
     return FormField{.record_field = record_field,
-                     .page = page,
                      .entry_type = type,
-                     .row = row,
-                     .column = column,
                      .upper_case = true,
                      .zero_fill = true,
                      .right_align = true};
   };
+  std::vector<PictureLine> second_page{"Second page",
+                                       "",
+                                       {"___", {task_code}},
+                                       "",
+                                       {"__ __ __", {changed_month, changed_day, changed_year}},
+                                       {"__ __", {changed_hour, changed_minute}}};
+  second_page.resize(21);
+  second_page.emplace_back("___", std::vector{department_code});
   FormDefinition form{"Trial",
-                      {{"First page"}, {"Second page"}},
+                      {{"First page",
+                        "",
+                        {"____      ____", {client_code, job_number}},
+                        {"__ __ __", {due_month, due_day, due_year}}},
+                       second_page},
                       {
-                          field(client_code, 0, text, 5, 1),
-                          field(job_number, 0, number, 5, 11),
-                          field(due_month, 0, month, 6, 1),
-                          field(due_day, 0, day, 6, 4),
-                          field(due_year, 0, year, 6, 7),
-                          field(task_code, 1, text, 5, 1),
-                          field(department_code, 1, text, 24, 1),
-                          field(changed_month, 1, today_month, 7, 1),
-                          field(changed_day, 1, today_day, 7, 4),
-                          field(changed_year, 1, today_year, 7, 7),
-                          field(changed_hour, 1, current_hour, 8, 1),
-                          field(changed_minute, 1, current_minute, 8, 4),
+                          field(client_code, text),
+                          field(job_number, number),
+                          field(due_month, month),
+                          field(due_day, day),
+                          field(due_year, year),
+                          field(task_code, text),
+                          field(department_code, text),
+                          field(changed_month, today_month),
+                          field(changed_day, today_day),
+                          field(changed_year, today_year),
+                          field(changed_hour, current_hour),
+                          field(changed_minute, current_minute),
                       }};
   form.fields[4].default_value = today_marker;
   form.fields[5].default_value = no_default_marker;
