@@ -18,7 +18,7 @@ void PrintAfterEntry::widen_print_range(std::string_view client_job) {
 
 std::optional<std::string> PrintAfterEntry::start_ticket_printing() {
   if (!special_print_mode_ || print_range_low_.empty()) return std::nullopt;
-  handover_.program_name = "KQPTICK";
+  handover_.program_name = ticket_printing_program;
   handover_.start_state = "2";
   mark_ticket_print_preset(handover_.suite_options);
   handover_.report_selection = std::string(all_marker) + print_range_low_ + print_range_high_;

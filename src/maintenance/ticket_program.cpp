@@ -16,14 +16,6 @@ constexpr int accepted_by_field = ticket_field(ticket_record::accepted_by);
 constexpr int budget_field = ticket_field(ticket_record::client_budget);
 constexpr int status_field = ticket_field(ticket_record::ticket_status);
 
-std::string status_word(std::string_view status) {
-  if (status == "C") return "CREATIVE";
-  if (status == "O") return "OK'd";
-  if (status == "P") return "PRODUCTION";
-  if (status == "R") return "READY";
-  return "";
-}
-
 }  // namespace
 
 TicketProgram::TicketProgram(Frame& frame)
@@ -117,7 +109,10 @@ bool TicketProgram::show_ticket_field_lookups(int field) {
   if (field == client_field) return check_ticket_client();
   if (field == job_field) return check_ticket_job();
   if (field == executive_field) return check_ticket_executive();
-  if (field == status_field) show_beside(field, status_word(form().value(field)) + blanks(20));
+  if (field == status_field) {
+    const std::string_view word = ticket_record::words_of_status(form().value(field)).on_screen;
+    show_beside(field, std::string(word) + blanks(20));
+  }
   return true;
 }
 

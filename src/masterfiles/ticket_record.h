@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "runtime/file_definition.h"
 
@@ -16,8 +17,28 @@ inline constexpr Field ordered_by{"ordered_by", 14, 25};
 inline constexpr Field account_executive{"account_executive", 39, 3, FieldKind::padded_code};
 inline constexpr Field accepted_by{"accepted_by", 42, 25};
 inline constexpr Field client_budget{"client_budget", 67, 8, FieldKind::number};
-/// C creative, O OK'd by the client, P production, R ready.
+/// One of the codes of `status_words`.
 inline constexpr Field ticket_status{"ticket_status", 75, 1, FieldKind::code};
+
+/// What a ticket status stands for, in the words beside the field and on the printed ticket.
+struct StatusWords {
+  std::string_view code;
+  std::string_view on_screen;
+  std::string_view on_ticket;
+};
+inline constexpr std::array status_words{
+    StatusWords{"C", "CREATIVE", "Creative"},
+    StatusWords{"O", "OK'd", "Client OK"},
+    StatusWords{"P", "PRODUCTION", "Production"},
+    StatusWords{"R", "READY", "Ready"},
+};
+/// No words for a code that is none of them.
+constexpr StatusWords words_of_status(std::string_view code) {
+  for (const StatusWords& status : status_words) {
+    if (status.code == code) return status;
+  }
+  return {};
+}
 
 /// Client code and job number together: the key of the job.
 inline constexpr Field client_job{"client_job", 0, client_code.width + job_number.width};
@@ -58,13 +79,15 @@ inline constexpr Field spec_other{"spec_other", 1422, 25};
 inline constexpr int follow_up_lines = 6;
 constexpr Field follow_up(int k) { return Field{"follow_up", 1447, 45}.repeated(k, 45); }
 
-/// Whether a department has work on the job ("Y" or "N"), and its instructions. The departments
-/// are Production, Media, Creative, Accounting, Traffic, Account Exec. and Other.
+/// Whether a department has work on the job ("Y" or "N"), and its instructions.
 struct DepartmentNote {
   Field flag;
   Field instructions;
 };
 inline constexpr int department_notes = 7;
+/// The department of each note, in order.
+inline constexpr std::array<std::string_view, department_notes> department_names{
+    "Production", "Media", "Creative", "Accounting", "Traffic", "Account Exec.", "Other"};
 constexpr DepartmentNote department_note(int k) {
   constexpr std::size_t stride = 46;
   return {Field{"flag", 1717, 1, FieldKind::code}.repeated(k, stride),

@@ -1,3 +1,4 @@
+#include "frame/suite_programs.h"
 #include "runtime/help_file.h"
 #include "suite/menu/menu_entries.h"
 #include "suite/options/options_form.h"

@@ -1,5 +1,7 @@
 #include "reports/lists/hold_report.h"
 
+#include "masterfiles/client_job_text.h"
+
 namespace havrel {
 namespace {
 
@@ -27,11 +29,6 @@ Range client_jobs_in(std::string_view selection) {
   return range;
 }
 
-std::string hyphenated(std::string_view client_job) {
-  return std::string(job_record::client_code.in(client_job)) + '-' +
-         std::string(job_record::job_number.in(client_job));
-}
-
 }  // namespace
 
 HoldReport::HoldReport(Frame& frame) : TaskListProgram(frame, style, task_key_job) {}
@@ -40,8 +37,9 @@ bool HoldReport::parse_report_selection(std::string_view selection) {
   read_spacing_option(selection);
   if (hold_selection::order.in(selection) == "D") task().read_in_order(task_key_due_date);
   client_jobs_ = client_jobs_in(selection);
-  set_criteria({blanks(42) + "(for Client-Job " + hyphenated(client_jobs_.from) + " thru " +
-                hyphenated(client_jobs_.thru) + ")"});
+  // A selection cut short shows its range cut short.
+  set_criteria({blanks(42) + "(for Client-Job " + unfilled_client_job_text(client_jobs_.from) +
+                " thru " + unfilled_client_job_text(client_jobs_.thru) + ")"});
   set_column_heads(heads);
   return hold_selection::default_text.stands_in(selection);
 }

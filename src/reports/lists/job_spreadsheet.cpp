@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "masterfiles/client_job_text.h"
+
 namespace havrel {
 namespace {
 
@@ -17,7 +19,6 @@ constexpr std::string_view job_dashes = " -----------------------------------  -
 const PrintMask row_mask(R"(     \  \ \                        \  \      \   \\)");
 const PrintMask completion_mask(R"(  \      \)");
 const PrintMask client_mask(R"( \  \ \                            \)");
-const PrintMask progress_mask(R"(\  \-\  \)");
 
 const PrintMask legend_cell_mask(R"(\ \=\                  \  )");
 constexpr std::size_t legend_lines = 2;
@@ -86,8 +87,7 @@ void JobSpreadsheet::show_working_on() {
 }
 
 void JobSpreadsheet::show_job_progress() {
-  frame().screen.print_at(
-      {12, 36}, progress_mask(jobs_[job_record::client_code], jobs_[job_record::job_number]));
+  frame().screen.print_at({12, 36}, client_job_text(jobs_[job_record::client_job]));
 }
 
 bool JobSpreadsheet::read_next_record() {

@@ -1,11 +1,8 @@
 #include "reports/lists/task_list_program.h"
 
+#include "masterfiles/client_job_text.h"
+
 namespace havrel {
-namespace {
-
-const PrintMask progress_mask(R"(\ \  \  \-\  \)");
-
-}  // namespace
 
 TaskLayout layout_of(std::string_view option) {
   return option == "D" ? TaskLayout::two_lines : TaskLayout::one_line_with_job_list;
@@ -37,7 +34,7 @@ void TaskListProgram::set_up_report_headings() {
 
 TaskListProgram::Verdict TaskListProgram::filter_report_record() {
   frame().screen.print_at(
-      {12, 34}, progress_mask(task_.task_code(), task_.client_code(), task_.job_number()));
+      {12, 34}, std::string(task_.task_code()) + "  " + client_job_text(task_.client_job()));
   const Verdict verdict = filter_task();
   const bool left_out =
       (leaves_completed_out_ && task_.is_completed()) || (leaves_held_out_ && task_.is_held());

@@ -2,9 +2,10 @@
 
 #include <utility>
 
+#include "masterfiles/client_job_text.h"
 #include "platform/end_requests.h"
 #include "reports/engine/page_heading.h"
-#include "reports/tickets/client_job_text.h"
+#include "reports/engine/report_file_marks.h"
 #include "runtime/print_mask.h"
 
 namespace havrel {
@@ -110,7 +111,7 @@ void PurgeProgram::print_deleted_task_line() {
 
 void PurgeProgram::print_page_header() {
   if (state().screen_output) {
-    out().print_line(state().page_number > 0 ? "$$TOF" : "");
+    out().print_line(state().page_number > 0 ? page_top_mark : "");
     ++state().page_number;
   } else {
     start_page();
@@ -139,7 +140,7 @@ void PurgeProgram::print_report_end() {
   print_termination_message();
   if (state().records_printed == 0) out().print_line("     0 TASKS DELETED.");
   if (state().screen_output) {
-    out().print_line("$$END");
+    out().print_line(report_end_mark);
   } else {
     print_end_strings();
   }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "reports/tickets/client_job_text.h"
+#include "masterfiles/client_job_text.h"
 
 namespace havrel {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "masterfiles/client_job_text.h"
 #include "reports/engine/page_heading.h"
-#include "reports/tickets/client_job_text.h"
 #include "runtime/print_mask.h"
 #include "runtime/text.h"
 
@@ -17,9 +17,7 @@ constexpr std::size_t follow_up_head_column = 101;
 constexpr std::size_t tasks_on_first_page = 14;
 constexpr int tasks_on_additional_page = 50;
 
-constexpr std::array<std::string_view, ticket_record::department_notes> department_labels{
-    "  Production     ", "  Media          ", "  Creative       ", "  Accounting     ",
-    "  Traffic        ", "  Account Exec.  ", "  Other          "};
+const PrintMask department_label(R"(  \             \)");
 
 template <typename... Texts>
 std::string indented(const Texts&... texts) {
@@ -29,14 +27,6 @@ std::string indented(const Texts&... texts) {
 }
 
 std::string dash_line() { return indented(std::string(122, '-')); }
-
-std::string_view status_word(std::string_view ticket_status) {
-  if (ticket_status == "C") return "Creative";
-  if (ticket_status == "O") return "Client OK";
-  if (ticket_status == "P") return "Production";
-  if (ticket_status == "R") return "Ready";
-  return "";
-}
 
 }  // namespace
 
@@ -100,7 +90,7 @@ void TicketPrinter::print_ticket_left_column(const Record& ticket) {
       indented("Accepted by     ", ticket[accepted_by]),
       indented("Client P.O. #   ", jobs_[job_record::client_po_number]),
       indented("Client budget $ ", PrintMask("##,###,###")(numeric_value(ticket[client_budget]))),
-      indented("Status          ", status_word(ticket[ticket_status])),
+      indented("Status          ", words_of_status(ticket[ticket_status]).on_ticket),
   };
   for (const std::string& line : lines) {
     out_.print(line);
@@ -159,7 +149,8 @@ void TicketPrinter::print_department_notes(const Record& ticket) {
   out_.print_line("NOTES:");
   for (int k = 1; k <= department_notes; ++k) {
     const DepartmentNote note = department_note(k);
-    out_.print(indented(ticket[note.flag], department_labels[k - 1], ticket[note.instructions]));
+    out_.print(indented(ticket[note.flag], department_label(department_names[k - 1]),
+                        ticket[note.instructions]));
     if (k <= note_lines) {
       out_.advance_to_column(remarks_column);
       out_.print(ticket[notes(k)]);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/code_page.h"
+#include "reports/engine/report_file_marks.h"
 #include "runtime/text.h"
 
 namespace havrel {
@@ -54,8 +55,8 @@ ReportText::ReportText(std::string file_contents, const HandoverBlock& handover)
   remove_report_end(text_, as_in_file(handover.printer_report_end), eject);
   replace_at_line_ends(text_, as_in_file(handover.printer_page_start), "");
   replace_at_line_ends(text_, eject, page_break);
-  replace_at_line_ends(text_, "$$TOF", page_break);
-  replace_at_line_ends(text_, "$$END", page_break);
+  replace_at_line_ends(text_, std::string(page_top_mark), page_break);
+  replace_at_line_ends(text_, std::string(report_end_mark), page_break);
 
   for (std::string_view rest = text_; !rest.empty();) add_file_line(take_until(rest, '\n'));
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "frame/suite_programs.h"
+
 namespace havrel {
 
 enum class MenuGroup { entry, tickets, set_up, reports };
@@ -22,8 +24,8 @@ inline constexpr auto menu_entries = std::to_array<MenuEntry>({
     {MenuGroup::entry, "Tasks", "KQDTASK", StartMode::directly},
     {MenuGroup::entry, "Job tickets", "KQDTICK", StartMode::directly},
     {MenuGroup::entry, "Job tickets, then print them", "KQDTICK", StartMode::print_after_entry},
-    {MenuGroup::tickets, "Print job tickets", "KQPTICK"},
-    {MenuGroup::tickets, "Delete tasks and tickets", "KQFTASK"},
+    {MenuGroup::tickets, "Print job tickets", ticket_printing_program},
+    {MenuGroup::tickets, "Delete tasks and tickets", purge_program},
     {MenuGroup::set_up, "Status codes", "KQDSCODE", StartMode::directly},
     {MenuGroup::set_up, "Control record", "KQDCTRL", StartMode::directly},
     {MenuGroup::reports, "Company task list", "KQPTKALL"},

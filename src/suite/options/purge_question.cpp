@@ -14,7 +14,8 @@ namespace {
 constexpr Position first_line{5, 6};
 constexpr std::size_t text_width = 70;
 
-std::string client_job_text(std::string_view client_job) {
+/// Blank parts of the range are named, so that the operator sees what the range holds.
+std::string client_job_naming_blanks(std::string_view client_job) {
   const std::string client(trim_blanks(job_record::client_code.in(client_job)));
   const std::string job(trim_blanks(job_record::job_number.in(client_job)));
   return (client.empty() ? "(blank)" : client) + '-' + (job.empty() ? "(blank)" : job);
@@ -29,8 +30,8 @@ std::vector<std::string> paragraphs_about(const Record& selection) {
   const Range range = range_in(selection.text(), client_jobs);
 
   std::vector<std::string> paragraphs{
-      "For every " + jobs + " from " + client_job_text(range.from) + " thru " +
-          client_job_text(range.thru) + ", this deletes:",
+      "For every " + jobs + " from " + client_job_naming_blanks(range.from) + " thru " +
+          client_job_naming_blanks(range.thru) + ", this deletes:",
       completed_tasks ? "  - its completed tasks" : "  - ALL its tasks, completed or not",
       completed_tasks ? "  - its job ticket, even if open tasks stay" : "  - its job ticket"};
   if (completed_jobs || closed_jobs) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "frame/suite_programs.h"
 #include "masterfiles/client_records.h"
 #include "masterfiles/code_records.h"
 #include "platform/code_page.h"

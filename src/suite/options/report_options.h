@@ -51,9 +51,6 @@ struct ReportOptions {
   std::vector<OptionLine> lines;
 };
 
-inline constexpr std::string_view ticket_printing_program = "KQPTICK";
-inline constexpr std::string_view purge_program = "KQFTASK";
-
 /// Throws ProgramError if `program` is not one of the reports.
 ReportOptions report_options_of(std::string_view program);
 

@@ -77,6 +77,7 @@ TEST_F(ListSelection, OfTheHoldReport) {
                       {"SJBOLT0001        ", "H", "BOLT-0001 thru BOLT-0001"},
                       {"SJ        BOLT0001", "H", "BOLT-0001 thru BOLT-0001"},
                       {"SJ                ", "L", "0001-0001 thru 9999-9999"},
+                      {"SJBOLT00", "", "(for Client-Job BOLT-00 thru BOLT-00)"},
                       {"", "L"}});
 }
 
