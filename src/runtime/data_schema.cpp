@@ -45,6 +45,11 @@ std::filesystem::path database_path(const std::string& data_path) {
   return data_path + "havrel.db";
 }
 
+bool has_database(const std::string& data_path) {
+  const std::filesystem::path path = database_path(data_path);
+  return std::filesystem::exists(path) && !std::filesystem::is_empty(path);
+}
+
 std::string key_column(const FileDefinition& file, int key_number) {
   int first = 0;
   while (!std::ranges::equal(file.key_paths[first].fields, file.key_paths[key_number].fields)) {
@@ -56,10 +61,7 @@ std::string key_column(const FileDefinition& file, int key_number) {
 void create_data_files(const std::string& data_path, std::span<const FileDefinition* const> files,
                        const LockWaiting& waiting) {
   const std::filesystem::path path = database_path(data_path);
-  // An empty file is all that an interrupted creation leaves.
-  if (std::filesystem::exists(path) && !std::filesystem::is_empty(path)) {
-    throw ProgramError(ErrorNumber::file_exists, "", path, "create");
-  }
+  if (has_database(data_path)) throw ProgramError(ErrorNumber::file_exists, "", path, "create");
   std::string sql = "BEGIN EXCLUSIVE;";
   for (const FileDefinition* file : files) sql += table_sql(*file);
   Database(path, waiting, Database::Opening::create).execute(sql + "COMMIT");

@@ -14,6 +14,10 @@ namespace havrel {
 /// `data_path` is a prefix: empty, or ending in a slash.
 std::filesystem::path database_path(const std::string& data_path);
 
+/// Whether there is a database. An empty file is all that an interrupted creation leaves, and
+/// counts as none.
+bool has_database(const std::string& data_path);
+
 /// The column that holds the keys of a path. Paths with the same fields share one.
 std::string key_column(const FileDefinition& file, int key_number);
 

@@ -25,10 +25,7 @@ std::string control_texts_in(FileGateway& files) {
 DataDirectory::DataDirectory(const std::filesystem::path& path, Clock& clock)
     : data_path_(std::filesystem::absolute(path) / ""), clock_(clock) {}
 
-bool DataDirectory::has_data_files() const {
-  const std::filesystem::path database = database_path(data_path_);
-  return std::filesystem::exists(database) && !std::filesystem::is_empty(database);
-}
+bool DataDirectory::has_data_files() const { return has_database(data_path_); }
 
 std::filesystem::path DataDirectory::settings_path() const { return data_path_ + "havrel.toml"; }
 
