@@ -45,14 +45,14 @@ void Frame::start_program() {
   handover.highlight_bg = options.highlight.background;
 }
 
-int Frame::get_free_file_number(int lowest) const {
+int get_free_file_number(const HandoverBlock& handover, int lowest) {
   const std::optional<int> number = rtm_find_free_file_number(handover.file_number_table, lowest);
   if (!number) throw ProgramError(ErrorNumber::no_free_file_number);
   return *number;
 }
 
-std::string Frame::report_file_path() const {
-  const std::string name = "REPORT." + options.station_code;
+std::string report_file_path(const HandoverBlock& handover, std::string_view station_code) {
+  const std::string name = "REPORT." + std::string(station_code);
   if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos) {
     throw ProgramError(ErrorNumber::bad_name, "The station code cannot be part of a file name.",
                        glyphs_as_utf8(name), "open");

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "frame/file_gateway.h"
 #include "frame/file_handle_limit.h"
@@ -25,13 +26,6 @@ class Frame {
   /// Throws ProgramError unless the program was started within the suite.
   void start_program();
 
-  /// A file number from `lowest` on that the suite is not using, or error 246.
-  int get_free_file_number(int lowest) const;
-
-  /// Where this station's reports for the screen are kept. Throws ProgramError if the station code
-  /// could lead out of the data directory.
-  std::string report_file_path() const;
-
  private:
   /// Comes first, because the members below note here how reading the hand-over block failed.
   std::optional<ProgramError> start_error_;
@@ -46,5 +40,12 @@ class Frame {
   FileHandleLimit file_handles;
   SuiteScreen screen;
 };
+
+/// A file number from `lowest` on that the suite is not using, or error 246.
+int get_free_file_number(const HandoverBlock& handover, int lowest);
+
+/// Where the reports for the screen of the station `station_code` are kept. Throws ProgramError if
+/// the station code could lead out of the data directory.
+std::string report_file_path(const HandoverBlock& handover, std::string_view station_code);
 
 }  // namespace havrel

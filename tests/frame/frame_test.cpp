@@ -72,7 +72,7 @@ TEST_F(Frames, AnswerForTheFileHandleLimitWithAStatus) {
 
 TEST_F(Frames, RaiseAnErrorWhenNoFileNumberIsFree) {
   frame.handover.file_number_table.assign(256, 1);
-  EXPECT_EQ(error_from([&] { frame.get_free_file_number(1); }), 246);
+  EXPECT_EQ(error_from([&] { get_free_file_number(frame.handover, 1); }), 246);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "reports/engine/report_output.h"
 
+#include "frame/frame.h"
 #include "platform/code_page.h"
 #include "runtime/text.h"
 
@@ -24,7 +25,7 @@ void show_print_prompt(SuiteScreen& screen) {
 
 void ReportOutput::open_report_output(bool screen_output) {
   // The output never outlives the program, so its number need only be free, not marked as taken.
-  frame_.get_free_file_number(1);
+  get_free_file_number(handover_, 1);
   attempt([&] { output_ = screen_output ? open_report_file() : open_printer(); });
   is_device_ = output_->is_device();
 }
@@ -83,18 +84,17 @@ void ReportOutput::drop() {
 }
 
 std::unique_ptr<Output> ReportOutput::open_report_file() {
-  return frame_.machine.outputs.open_report_file(frame_.report_file_path());
+  return outputs_.open_report_file(report_file_path(handover_, options_.station_code));
 }
 
 std::unique_ptr<Output> ReportOutput::open_printer() {
-  const HandoverBlock& handover = frame_.handover;
-  return frame_.machine.outputs.open_printer({.printer = handover.suite_item("printer"),
-                                              .print_command = handover.suite_item("print_command"),
-                                              .printed_directory = handover.data_path + "printed"});
+  return outputs_.open_printer({.printer = handover_.suite_item("printer"),
+                                .print_command = handover_.suite_item("print_command"),
+                                .printed_directory = handover_.data_path + "printed"});
 }
 
 void ReportOutput::attempt(const std::function<void()>& operation) {
-  frame_.files.release_locks();
+  files_.release_locks();
   for (;;) {
     try {
       return operation();
@@ -107,14 +107,13 @@ void ReportOutput::attempt(const std::function<void()>& operation) {
 }
 
 bool ReportOutput::operator_wants_retry(const ProgramError& error) {
-  SuiteScreen& screen = frame_.screen;
   // The suite's message cannot know what went wrong, such as a print command not found.
   const std::string reason = to_code_page(error.what());
-  if (screen.prompt_enter_or_escape(frame_.handover.printer_error_text, reason) == escape_key) {
+  if (screen_.prompt_enter_or_escape(handover_.printer_error_text, reason) == escape_key) {
     return false;
   }
-  show_print_prompt(screen);
-  screen.refresh();
+  show_print_prompt(screen_);
+  screen_.refresh();
   return true;
 }
 

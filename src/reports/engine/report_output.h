@@ -5,8 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "frame/frame.h"
+#include "frame/file_gateway.h"
+#include "frame/handover_block.h"
+#include "frame/suite_options.h"
+#include "frame/suite_screen.h"
 #include "platform/output.h"
+#include "platform/program_error.h"
 
 namespace havrel {
 
@@ -21,7 +25,11 @@ void show_print_prompt(SuiteScreen& screen);
 /// doubled; Esc, and every other failure, is thrown. Database locks are let go before each write.
 class ReportOutput {
  public:
-  explicit ReportOutput(Frame& frame) : frame_(frame) {}
+  /// The printer and the report file are found through `handover`, and the report file is the one
+  /// of the station in `options`. The screen asks about printer errors.
+  ReportOutput(SuiteScreen& screen, FileGateway& files, Outputs& outputs,
+               const HandoverBlock& handover, const SuiteOptions& options)
+      : screen_(screen), files_(files), outputs_(outputs), handover_(handover), options_(options) {}
 
   void open_report_output(bool screen_output);
 
@@ -55,7 +63,11 @@ class ReportOutput {
   void attempt(const std::function<void()>& operation);
   bool operator_wants_retry(const ProgramError& error);
 
-  Frame& frame_;
+  SuiteScreen& screen_;
+  FileGateway& files_;
+  Outputs& outputs_;
+  const HandoverBlock& handover_;
+  const SuiteOptions& options_;
   std::unique_ptr<Output> output_;
   bool is_device_ = false;
   bool offers_retries_ = true;

@@ -10,7 +10,9 @@ constexpr Key suspend_key = function_key(10);
 }  // namespace
 
 ReportProgram::ReportProgram(Frame& frame, const ReportTraits& traits)
-    : frame_(frame), traits_(traits), out_(frame) {}
+    : frame_(frame),
+      traits_(traits),
+      out_(frame.screen, frame.files, frame.machine.outputs, frame.handover, frame.options) {}
 
 std::string ReportProgram::run() {
   HandoverBlock& handover = frame_.handover;

@@ -4,16 +4,16 @@
 
 namespace havrel {
 
-ListedTask::ListedTask(Frame& frame, TaskKey order)
-    : tasks_(frame.files, order),
-      categories_(frame.files),
-      statuses_(frame.files),
-      clients_(frame.files),
-      jobs_(frame.files),
-      employees_(frame.files),
-      control_(frame.files),
-      date_order_(frame.options.date_order),
-      today_ymd_(frame.today.ymd_text()) {}
+ListedTask::ListedTask(FileGateway& files, DateOrder date_order, const Date& today, TaskKey order)
+    : tasks_(files, order),
+      categories_(files),
+      statuses_(files),
+      clients_(files),
+      jobs_(files),
+      employees_(files),
+      control_(files),
+      date_order_(date_order),
+      today_ymd_(today.ymd_text()) {}
 
 std::vector<DataFile*> ListedTask::files() {
   return {&tasks_, &categories_, &statuses_, &clients_, &jobs_, &employees_, &control_};

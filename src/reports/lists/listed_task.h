@@ -4,15 +4,16 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/frame.h"
 #include "masterfiles/data_files.h"
+#include "runtime/dates.h"
 
 namespace havrel {
 
 /// The task that was read last, with all that a list prints about it.
 class ListedTask {
  public:
-  ListedTask(Frame& frame, TaskKey order);
+  /// Dates are shown in `date_order`; a task is overdue or due today as measured against `today`.
+  ListedTask(FileGateway& files, DateOrder date_order, const Date& today, TaskKey order);
 
   /// The task file, then the files in which its codes are looked up.
   std::vector<DataFile*> files();

@@ -30,15 +30,16 @@ std::string dash_line() { return indented(std::string(122, '-')); }
 
 }  // namespace
 
-TicketPrinter::TicketPrinter(Frame& frame, ReportOutput& out)
+TicketPrinter::TicketPrinter(FileGateway& files, const HandoverBlock& handover,
+                             DateOrder date_order, ReportOutput& out)
     : out_(out),
-      handover_(frame.handover),
-      date_order_(frame.options.date_order),
-      clients_(frame.files),
-      jobs_(frame.files),
-      tasks_(frame.files, task_key_job),
-      categories_(frame.files),
-      employees_(frame.files) {}
+      handover_(handover),
+      date_order_(date_order),
+      clients_(files),
+      jobs_(files),
+      tasks_(files, task_key_job),
+      categories_(files),
+      employees_(files) {}
 
 void TicketPrinter::build_ticket_header_strings(const LocalTime& now) {
   title_line_ = indented(run_date_text(now), "  ", run_clock_text(now), blanks(40), "JOB TICKET");

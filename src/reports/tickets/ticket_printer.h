@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/frame.h"
+#include "frame/handover_block.h"
 #include "masterfiles/data_files.h"
 #include "reports/engine/report_output.h"
 
@@ -13,7 +13,9 @@ namespace havrel {
 /// further pages for the tasks that do not fit there.
 class TicketPrinter {
  public:
-  TicketPrinter(Frame& frame, ReportOutput& out);
+  /// The printer's page start and eject come from `handover`; dates are printed in `date_order`.
+  TicketPrinter(FileGateway& files, const HandoverBlock& handover, DateOrder date_order,
+                ReportOutput& out);
 
   /// The files that it reads, for the caller to open and close.
   std::vector<DataFile*> files() { return {&clients_, &jobs_, &tasks_, &categories_, &employees_}; }

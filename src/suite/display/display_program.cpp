@@ -101,7 +101,8 @@ class ReportView {
 
 std::string DisplayProgram::run() {
   const HandoverBlock& handover = frame_.handover;
-  const ReportText report(read_text_file(frame_.report_file_path()), handover);
+  const ReportText report(read_text_file(report_file_path(handover, frame_.options.station_code)),
+                          handover);
   ReportView(frame_.screen, report).browse();
   return handover.next_program;
 }
