@@ -39,6 +39,20 @@ void SuiteScreen::show_bottom_message(std::string_view message_text) {
   show_row_message(message_row, message_text);
 }
 
+void SuiteScreen::show_files_busy(bool busy) {
+  if (busy) {
+    under_busy_notice_ = rtm_save_screen();
+    set_normal_colour();
+    blank_row(*this, message_row);
+    set_prompt_colour();
+    show_row_message(message_row,
+                     "The data files are busy. Waiting for another program to finish.");
+  } else if (under_busy_notice_) {
+    rtm_restore_screen(*std::exchange(under_busy_notice_, std::nullopt));
+  }
+  refresh_keeping_locks();
+}
+
 Key SuiteScreen::prompt_enter_or_escape(std::string_view message_text, std::string_view reason) {
   show_bottom_message(message_text);
   show_row_message(prompt_row, reason.substr(0, line_width));

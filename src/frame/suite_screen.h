@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,9 +40,15 @@ class SuiteScreen : public Console {
   /// which.
   Key prompt_enter_or_escape(std::string_view message_text, std::string_view reason = "");
 
+  /// Says at once on row 25 that the program waits for another to let go of the data files; or,
+  /// once the wait is over, puts the screen back as it was. Called from inside a request.
+  void show_files_busy(bool busy);
+
  private:
   const SuiteOptions& options_;
   const std::string& screen_title_;
+  /// The screen under the notice that the files are busy, while it stands.
+  std::optional<State> under_busy_notice_;
 };
 
 }  // namespace havrel

@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <exception>
 #include <fstream>
+#include <utility>
 
 #include "platform/program_error.h"
 
@@ -43,6 +45,51 @@ ProgramError last_error(sqlite3* connection) {
 
 }  // namespace
 
+/// Waits for other programs on behalf of one connection, as SQLite's busy handler.
+class BusyWait {
+ public:
+  explicit BusyWait(const LockWaiting& waiting) : waiting_(waiting) {}
+
+  static int retry(void* self, int attempts) {
+    return static_cast<BusyWait*>(self)->retry(attempts) ? 1 : 0;
+  }
+
+  /// To be called when a call that may have waited has come back. Throws what the notice threw.
+  void over() {
+    const std::exception_ptr failure = std::exchange(failure_, nullptr);
+    if (std::exchange(told_, false)) waiting_.on_long_wait(false);
+    if (failure) std::rethrow_exception(failure);
+  }
+
+ private:
+  /// Short pauses let a station in between the transactions of a busy one; the jitter keeps
+  /// stations from retrying in step.
+  bool retry(int attempts) {
+    const auto now = waiting_.clock.ticks();
+    if (attempts == 0) start_ = now;
+    if (now - start_ >= waiting_.patience) return false;
+    if (!told_ && now - start_ >= long_lock_wait) {
+      told_ = true;
+      // Nothing may be thrown through SQLite: the call gives up, and `over` throws.
+      try {
+        waiting_.on_long_wait(true);
+      } catch (...) {
+        failure_ = std::current_exception();
+        return false;
+      }
+    }
+    unsigned jitter = 0;
+    sqlite3_randomness(sizeof jitter, &jitter);
+    waiting_.clock.sleep_for(500us + std::chrono::microseconds(jitter % 1000));
+    return true;
+  }
+
+  LockWaiting waiting_;
+  std::chrono::steady_clock::time_point start_;
+  bool told_ = false;
+  std::exception_ptr failure_;
+};
+
 void Statement::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 Statement& Statement::start(std::initializer_list<std::string_view> parameters) {
@@ -59,8 +106,14 @@ Statement& Statement::start(std::initializer_list<std::string_view> parameters) 
   return *this;
 }
 
-bool Statement::next_row() {
+int Statement::step() {
   const int result = sqlite3_step(statement_.get());
+  busy_wait_->over();
+  return result;
+}
+
+bool Statement::next_row() {
+  const int result = step();
   if (result != SQLITE_ROW && result != SQLITE_DONE) fail();
   return result == SQLITE_ROW;
 }
@@ -73,7 +126,7 @@ std::string_view Statement::blob() const {
 std::int64_t Statement::integer() const { return sqlite3_column_int64(statement_.get(), 0); }
 
 Statement::Change Statement::change() {
-  const int result = sqlite3_step(statement_.get());
+  const int result = step();
   if (result != SQLITE_DONE && result != SQLITE_CONSTRAINT_UNIQUE) fail();
   reset();
   if (result == SQLITE_CONSTRAINT_UNIQUE) return Change::duplicate_key;
@@ -89,28 +142,10 @@ void Statement::fail() {
   throw ProgramError(error);
 }
 
-struct Database::BusyWait {
-  LockWaiting waiting;
-  std::chrono::steady_clock::time_point deadline;
-
-  /// Short pauses let a station in between the transactions of a busy one; the jitter keeps
-  /// stations from retrying in step.
-  static int retry(void* self, int attempts) {
-    auto& busy = *static_cast<BusyWait*>(self);
-    const auto now = busy.waiting.clock.ticks();
-    if (attempts == 0) busy.deadline = now + busy.waiting.patience;
-    if (now >= busy.deadline) return 0;
-    unsigned jitter = 0;
-    sqlite3_randomness(sizeof jitter, &jitter);
-    busy.waiting.clock.sleep_for(500us + std::chrono::microseconds(jitter % 1000));
-    return 1;
-  }
-};
-
 void Database::Close::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
 
 Database::Database(const std::filesystem::path& path, const LockWaiting& waiting, Opening opening)
-    : busy_wait_(std::make_shared<BusyWait>(BusyWait{waiting, {}})) {
+    : busy_wait_(std::make_shared<BusyWait>(waiting)) {
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE |
                     (opening == Opening::create ? SQLITE_OPEN_CREATE : 0);
   // An absolute path is never taken for a URI.
@@ -144,18 +179,19 @@ void Database::check_whole_pages(const std::filesystem::path& path) {
 }
 
 void Database::execute(const std::string& sql) {
-  if (sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-    throw last_error(connection_.get());
-  }
+  const int result = sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, nullptr);
+  busy_wait_->over();
+  if (result != SQLITE_OK) throw last_error(connection_.get());
 }
 
 Statement Database::prepare(const std::string& sql) {
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v3(connection_.get(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement,
-                         nullptr) != SQLITE_OK) {
-    throw last_error(connection_.get());
-  }
-  return Statement(statement);
+  const int result = sqlite3_prepare_v3(connection_.get(), sql.c_str(), -1,
+                                        SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+  Statement prepared(statement, *busy_wait_);
+  busy_wait_->over();
+  if (result != SQLITE_OK) throw last_error(connection_.get());
+  return prepared;
 }
 
 void Database::roll_back() noexcept {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,11 +18,19 @@ namespace havrel {
 /// How long a call waits for another program to let go of the database before it fails.
 inline constexpr std::chrono::seconds lock_patience{30};
 
+/// How long a call waits before the wait is long enough to tell the operator.
+inline constexpr std::chrono::seconds long_lock_wait{1};
+
 /// How a Database waits while another program holds it: by `clock`, for `patience`.
 struct LockWaiting {
   Clock& clock;
   std::chrono::milliseconds patience = lock_patience;
+  /// Called with true once a call has waited `long_lock_wait`, and with false when that call
+  /// returns or fails. It must not use the database.
+  std::function<void(bool waiting)> on_long_wait = [](bool) {};
 };
+
+class BusyWait;
 
 /// A prepared SQL statement. It must not outlive its Database.
 class Statement {
@@ -50,10 +59,14 @@ class Statement {
     void operator()(sqlite3_stmt* statement) const;
   };
 
-  explicit Statement(sqlite3_stmt* statement) : statement_(statement) {}
+  Statement(sqlite3_stmt* statement, BusyWait& busy_wait)
+      : statement_(statement), busy_wait_(&busy_wait) {}
+  /// Runs the statement a step further.
+  int step();
   [[noreturn]] void fail();
 
   std::unique_ptr<sqlite3_stmt, Finalize> statement_;
+  BusyWait* busy_wait_;
 };
 
 /// An SQLite database with a rollback journal and full sync. While another process holds it, a
@@ -76,7 +89,6 @@ class Database {
   struct Close {
     void operator()(sqlite3* connection) const;
   };
-  struct BusyWait;
 
   void check_whole_pages(const std::filesystem::path& path);
 

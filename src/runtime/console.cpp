@@ -17,6 +17,10 @@ Console::Console(Terminal& terminal, Clock& clock, std::function<void()> before_
 
 void Console::refresh() {
   before_wait_();
+  refresh_keeping_locks();
+}
+
+void Console::refresh_keeping_locks() {
   const bool has_cursor = cursor_visible() && grid().contains(cursor());
   terminal_.show(grid(), has_cursor ? std::optional(cursor()) : std::nullopt);
 }

@@ -21,6 +21,9 @@ class Console : public Screen {
   /// Shows the screen now; for a message that stands while the program works.
   void refresh();
 
+  /// The same from inside a request to the data files, which must keep its locks.
+  void refresh_keeping_locks();
+
   void beep();
 
   Key wait_any_key();

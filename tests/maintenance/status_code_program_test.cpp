@@ -1,9 +1,14 @@
 #include "maintenance/status_code_program.h"
 
+#include "support/locking_program.h"
 #include "support/program_test.h"
 
 namespace havrel::testing {
 namespace {
+
+using namespace std::chrono_literals;
+using ::testing::Contains;
+using ::testing::Pair;
 
 class StatusCodes : public ProgramTest {
  protected:
@@ -153,6 +158,31 @@ TEST_F(StatusCodes, GivesAFieldItsOwnHelpAlsoAfterGeneralHelp) {
   EXPECT_THAT(screen.row(25), HasSubstr("Up to three letters or digits"));
   press("?");
   EXPECT_THAT(screen.text(), HasSubstr("The code that is keyed on a task."));
+}
+
+TEST_F(StatusCodes, SayAfterASecondThatASaveWaitsForAnotherProgramUntilItLetsGo) {
+  press("<F1>new<Enter>Just in");
+  const std::string hint = screen.row(25);
+  LockingProgram other(agency, station);
+  other.lock(5s, {900ms, 1100ms, 4900ms});
+  press("<Enter>");
+  EXPECT_THAT(other.row_25, ElementsAre(Pair(900ms, hint), Pair(1100ms, busy_files_row),
+                                        Pair(4900ms, busy_files_row)));
+  EXPECT_THAT(stored(), Contains("NEWJust in"));
+  EXPECT_THAT(screen.text(), Not(HasSubstr("busy")));
+}
+
+TEST_F(StatusCodes, GiveUpASaveWithError71AfterWaiting30SecondsForAnotherProgram) {
+  press("<F1>new<Enter>Just in");
+  const std::string hint = screen.row(25);
+  LockingProgram other(agency, station);
+  other.lock(std::nullopt, {29'900ms});
+  press("<Enter>");
+  EXPECT_THAT(other.row_25, ElementsAre(Pair(29'900ms, busy_files_row)));
+  EXPECT_THAT(screen.text(), HasSubstr("Error 71"));
+  EXPECT_EQ(screen.row(25), hint);
+  other.release();
+  EXPECT_THAT(stored(), Not(Contains("NEWJust in")));
 }
 
 }  // namespace

@@ -94,6 +94,12 @@ std::string keys_to_begin_adding(int job) {
   return "<F1>ACME<Enter>" + std::to_string(job) + "<Enter>";
 }
 
+int times_in(std::string_view text, std::string_view part) {
+  int times = 0;
+  for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++times;
+  return times;
+}
+
 std::vector<std::string> purged_keys(const std::string& listing) {
   std::vector<std::string> keys;
   std::istringstream lines(listing);

@@ -52,6 +52,9 @@ class BusyAgency : public ::testing::Test {
 /// Takes the task program from its command line to the task field of a new task of `job`.
 std::string keys_to_begin_adding(int job);
 
+/// How many times `part` is in `text`.
+int times_in(std::string_view text, std::string_view part);
+
 /// The keys of the tasks that a purge's listing names.
 std::vector<std::string> purged_keys(const std::string& listing);
 

@@ -16,12 +16,6 @@ constexpr int clerk_count = 8;
 constexpr int purge_station = 20;
 constexpr int report_station = 21;
 
-int times_in(std::string_view text, std::string_view part) {
-  int times = 0;
-  for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++times;
-  return times;
-}
-
 /// Eight clerks in the task program, each at work on the job of the station's number.
 class ManyStations : public BusyAgency {
  protected:

@@ -4,12 +4,15 @@
 
 #include "reports/engine/selection_layouts.h"
 #include "runtime/text.h"
+#include "support/locking_program.h"
 #include "support/program_test.h"
 
 namespace havrel::testing {
 namespace {
 
+using namespace std::chrono_literals;
 using status_code_record::status_code;
+using ::testing::Pair;
 
 /// Lists status codes, two a page. Its selection is the last code wanted, and the device.
 class CodeReport final : public ReportProgram {
@@ -94,6 +97,30 @@ TEST_F(ReportEngine, WritesTheStationsReportFile) {
   EXPECT_EQ(screen.text_at({10, 36}, 10), "WORKING ON");
   EXPECT_THAT(screen.row(25),
               HasSubstr("Press <F10> to suspend printing.  Press <Esc> to terminate printing."));
+}
+
+TEST_F(ReportEngine, SaysAfterASecondThatItWaitsForAnotherProgramAndThenGoesOnAsBefore) {
+  std::string prompt;
+  outputs.printer_is_device = true;
+  outputs.before_write = [&](std::string_view line) {
+    if (line.starts_with("CCC")) prompt = screen.row(25);
+  };
+  run("ZZZP");
+  ASSERT_THAT(prompt, HasSubstr("Press <F10> to suspend printing."));
+  const std::string screen_at_end = screen.text();
+
+  LockingProgram other(agency, station);
+  std::string after_the_wait;
+  outputs.before_write = [&](std::string_view line) {
+    if (line.starts_with("BBB")) other.lock(5s, {900ms, 1100ms, 4900ms});
+    if (line.starts_with("CCC")) after_the_wait = screen.row(25);
+  };
+  run("ZZZP");
+  EXPECT_THAT(other.row_25, ElementsAre(Pair(900ms, prompt), Pair(1100ms, busy_files_row),
+                                        Pair(4900ms, busy_files_row)));
+  EXPECT_EQ(after_the_wait, prompt);
+  EXPECT_EQ(outputs.printout, whole_report_on_device);
+  EXPECT_EQ(screen.text(), screen_at_end);
 }
 
 TEST_F(ReportEngine, SaysSoWhenNothingWasPrinted) {
