@@ -372,7 +372,8 @@ TEST(TicketHelp, HasAHintThatFitsAndATextForEveryField) {
 }
 
 TEST(TicketForm, NamesTheDepartmentsAsThePrintedTicketDoes) {
-  const std::vector<PictureLine>& department_page = ticket_form().pages.at(3);
+  const FormDefinition form = ticket_form();
+  const std::vector<PictureLine>& department_page = form.pages.at(3);
   for (int k = 1; k <= ticket::department_notes; ++k) {
     const std::string_view name = ticket::department_names[k - 1];
     EXPECT_EQ(department_page.at(k).text.substr(8, 15),
