@@ -125,6 +125,10 @@ std::string_view Statement::blob() const {
 
 std::int64_t Statement::integer() const { return sqlite3_column_int64(statement_.get(), 0); }
 
+bool Statement::holds_blob() const {
+  return sqlite3_column_type(statement_.get(), 0) == SQLITE_BLOB;
+}
+
 Statement::Change Statement::change() {
   const int result = step();
   if (result != SQLITE_DONE && result != SQLITE_CONSTRAINT_UNIQUE) fail();

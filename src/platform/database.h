@@ -44,6 +44,8 @@ class Statement {
   /// The first column of the row, good until the statement is used again.
   std::string_view blob() const;
   std::int64_t integer() const;
+  /// Whether the first column is a blob, and not text, a number or NULL.
+  bool holds_blob() const;
 
   enum class Change { made, no_such_row, duplicate_key };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "platform/database.h"
 #include "platform/program_error.h"
@@ -20,23 +21,25 @@ std::string key_expression(const KeyPath& path) {
 }
 
 std::string index_sql(const std::string& table, const std::string& column) {
-  return "CREATE UNIQUE INDEX " + table + "_" + column + " ON " + table + "(" + column + ");";
+  return "CREATE UNIQUE INDEX " + table + "_" + column + " ON " + table + "(" + column + ")";
 }
 
-std::string table_sql(const FileDefinition& file) {
+/// The table, then its indexes, each as the database keeps it.
+std::vector<std::string> file_sql(const FileDefinition& file) {
   const std::string table(file.name);
   std::string columns =
       "\n  record BLOB NOT NULL CHECK (typeof(record) = 'blob' AND length(record) = " +
       std::to_string(file.record_length) + ")";
-  std::string indexes;
+  std::vector<std::string> indexes;
   std::set<std::string> made;
   for (int key_number = 0; key_number < std::ssize(file.key_paths); ++key_number) {
     const std::string column = key_column(file, key_number);
     if (!made.insert(column).second) continue;
     columns += ",\n  " + column + " BLOB AS (" + key_expression(file.key_paths[key_number]) + ")";
-    indexes += index_sql(table, column);
+    indexes.push_back(index_sql(table, column));
   }
-  return "CREATE TABLE " + table + " (" + columns + ");" + indexes;
+  indexes.insert(indexes.begin(), "CREATE TABLE " + table + " (" + columns + ")");
+  return indexes;
 }
 
 }  // namespace
@@ -63,8 +66,24 @@ void create_data_files(const std::string& data_path, std::span<const FileDefinit
   const std::filesystem::path path = database_path(data_path);
   if (has_database(data_path)) throw ProgramError(ErrorNumber::file_exists, "", path, "create");
   std::string sql = "BEGIN EXCLUSIVE;";
-  for (const FileDefinition* file : files) sql += table_sql(*file);
+  for (const FileDefinition* file : files) {
+    for (const std::string& statement : file_sql(*file)) sql += statement + ';';
+  }
   Database(path, waiting, Database::Opening::create).execute(sql + "COMMIT");
+}
+
+void check_file_shape(RecordStore& store, const FileDefinition& file) {
+  const std::string table(file.name);
+  Statement stored =
+      store.prepare("SELECT sql FROM sqlite_schema WHERE tbl_name = '" + table + "'");
+  // Outside the store's read transaction, so that opening a file leaves no lock behind.
+  std::set<std::string, std::less<>> statements;
+  while (stored.next_row()) statements.emplace(stored.blob());
+  for (const std::string& statement : file_sql(file)) {
+    if (!statements.contains(statement)) {
+      throw ProgramError(ErrorNumber::file_damaged, "a table that is not as Job Havrel makes it");
+    }
+  }
 }
 
 }  // namespace havrel

@@ -6,6 +6,7 @@
 
 #include "platform/database.h"
 #include "runtime/file_definition.h"
+#include "runtime/record_store.h"
 
 /// How data files are laid out in the database: a table each, whose `record` column holds exactly
 /// the record's bytes. The database derives the keys, and refuses a wrong length or a duplicate.
@@ -24,5 +25,10 @@ std::string key_column(const FileDefinition& file, int key_number);
 /// Creates the database with its files empty. Throws ProgramError if there already is one.
 void create_data_files(const std::string& data_path, std::span<const FileDefinition* const> files,
                        const LockWaiting& waiting);
+
+/// Throws error 54 unless the file's table and its indexes are as `create_data_files` makes them.
+/// Then the database holds each record as a BLOB of the record's length, and derives the keys,
+/// whatever another program may store; a table need not be read through to know it.
+void check_file_shape(RecordStore& store, const FileDefinition& file);
 
 }  // namespace havrel

@@ -31,7 +31,9 @@ RecordTable::RecordTable(RecordStore& store, const FileDefinition& file)
       insert_(store.prepare("INSERT INTO " + std::string(file.name) + "(record) VALUES (?1)")),
       replace_(store.prepare("UPDATE " + std::string(file.name) + " SET record = ?3" +
                              unchanged_row(file))),
-      erase_(store.prepare("DELETE FROM " + std::string(file.name) + unchanged_row(file))) {}
+      erase_(store.prepare("DELETE FROM " + std::string(file.name) + unchanged_row(file))) {
+  check_file_shape(store, file);
+}
 
 RecordTable::Found RecordTable::with_key(int key_number, const std::string& key) {
   store_.before_read();
@@ -106,6 +108,10 @@ RecordTable::Found RecordTable::scan(int key_number, Direction direction,
 
 RecordTable::Found RecordTable::row_of(Statement& query) const {
   if (!query.next_row()) return std::nullopt;
+  // Only a program that turned the table's checks off can have stored such a record.
+  if (!query.holds_blob()) {
+    throw ProgramError(ErrorNumber::file_damaged, "a record that is not a BLOB");
+  }
   const std::string_view record = query.blob();
   if (record.size() != file_.record_length) {
     throw ProgramError(ErrorNumber::file_damaged, "a record of the wrong length");

@@ -111,6 +111,13 @@ TEST_F(KeyedFiles, TakeRecordsFromOutsideButOnlyWholeAndUniqueOnes) {
   for (int path = 0; path < 6; ++path) EXPECT_EQ(tasks.scan(path), numbered_task(1));
 }
 
+TEST_F(KeyedFiles, FindDamageInARecordStoredPastTheirChecks) {
+  EXPECT_EQ(outside("PRAGMA ignore_check_constraints = ON; INSERT INTO KQMASTER(record) VALUES ('" +
+                    numbered_task(1) + "')"),
+            SQLITE_OK);
+  EXPECT_EQ(error_from([&] { tasks.ask(file_op_read_key, numbered_task(1)); }), 54);
+}
+
 TEST_F(KeyedFiles, AreNeverCreatedOverExistingOnes) {
   tasks.ask(file_op_add, numbered_task(1));
   EXPECT_EQ(

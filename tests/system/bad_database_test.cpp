@@ -1,5 +1,8 @@
 #include <unistd.h>
 
+#include <array>
+
+#include "platform/database.h"
 #include "runtime/data_schema.h"
 #include "system/busy_agency.h"
 
@@ -48,6 +51,32 @@ TEST_F(BadDatabase, ThatIsDamagedIsReportedAndLeftAsItIs) {
     write_file(database, bytes);
     expect_refusal("Error 54", "havrel.db is damaged");
     EXPECT_TRUE(read_file(database) == bytes);
+  }
+}
+
+TEST_F(BadDatabase, WhoseRecordsAreNotBlobsIsReported) {
+  constexpr std::string_view record_check =
+      " NOT NULL CHECK (typeof(record) = 'blob' AND length(record) = 64)";
+  const std::array<std::string, 2> tables{"KQSTCODE", "KQMASTER"};
+  Database data(database, {agency.clock});
+  // As another program might make them again: alike, but for the check of the records.
+  for (const std::string& table : tables) {
+    std::vector<std::string> statements;
+    Statement schema = data.prepare("SELECT sql FROM sqlite_schema WHERE tbl_name = '" + table +
+                                    "' ORDER BY type DESC");
+    while (schema.next_row()) statements.emplace_back(schema.blob());
+    schema.reset();
+    statements.front().replace(statements.front().find(record_check), record_check.size(), "");
+    data.execute("DROP TABLE " + table);
+    for (const std::string& statement : statements) data.execute(statement);
+  }
+  for (const std::string value : {"printf('%64s', 'text')", "1234", "NULL"}) {
+    SCOPED_TRACE(value);
+    for (const std::string& table : tables) {
+      data.execute("DELETE FROM " + table + "; INSERT INTO " + table + "(record) VALUES (" + value +
+                   ")");
+    }
+    expect_refusal("Error 54", "havrel.db is damaged");
   }
 }
 
