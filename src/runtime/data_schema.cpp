@@ -20,25 +20,46 @@ std::string key_expression(const KeyPath& path) {
   return "CAST(" + parts + " AS BLOB)";
 }
 
-std::string index_sql(const std::string& table, const std::string& column) {
-  return "CREATE UNIQUE INDEX " + table + "_" + column + " ON " + table + "(" + column + ")";
+/// Whether the path's keys are unique because they hold the whole primary key.
+bool holds_primary_key(const FileDefinition& file, const KeyPath& path) {
+  return std::ranges::all_of(file.key_paths[0].fields, [&](const Field& field) {
+    return std::ranges::count(path.fields, field) > 0;
+  });
+}
+
+/// Each statement of a file: the form in which it is made, then any older form that a database
+/// made before may hold instead.
+using Forms = std::vector<std::string>;
+
+/// A path whose keys are unique anyway holds the records too, so that a scan along it reads the
+/// pages in order instead of looking each record up where it is stored. Databases made before
+/// held only its keys, which is as sound, only slower.
+Forms index_sql(const FileDefinition& file, int key_number, const std::string& column) {
+  const std::string table(file.name);
+  const std::string unique_keys =
+      "CREATE UNIQUE INDEX " + table + "_" + column + " ON " + table + "(" + column + ")";
+  if (key_number == 0 || !holds_primary_key(file, file.key_paths[key_number])) {
+    return {unique_keys};
+  }
+  return {"CREATE INDEX " + table + "_" + column + " ON " + table + "(" + column + ", record)",
+          unique_keys};
 }
 
 /// The table, then its indexes, each as the database keeps it.
-std::vector<std::string> file_sql(const FileDefinition& file) {
+std::vector<Forms> file_sql(const FileDefinition& file) {
   const std::string table(file.name);
   std::string columns =
       "\n  record BLOB NOT NULL CHECK (typeof(record) = 'blob' AND length(record) = " +
       std::to_string(file.record_length) + ")";
-  std::vector<std::string> indexes;
+  std::vector<Forms> indexes;
   std::set<std::string> made;
   for (int key_number = 0; key_number < std::ssize(file.key_paths); ++key_number) {
     const std::string column = key_column(file, key_number);
     if (!made.insert(column).second) continue;
     columns += ",\n  " + column + " BLOB AS (" + key_expression(file.key_paths[key_number]) + ")";
-    indexes.push_back(index_sql(table, column));
+    indexes.push_back(index_sql(file, key_number, column));
   }
-  indexes.insert(indexes.begin(), "CREATE TABLE " + table + " (" + columns + ")");
+  indexes.insert(indexes.begin(), {"CREATE TABLE " + table + " (" + columns + ")"});
   return indexes;
 }
 
@@ -67,7 +88,7 @@ void create_data_files(const std::string& data_path, std::span<const FileDefinit
   if (has_database(data_path)) throw ProgramError(ErrorNumber::file_exists, "", path, "create");
   std::string sql = "BEGIN EXCLUSIVE;";
   for (const FileDefinition* file : files) {
-    for (const std::string& statement : file_sql(*file)) sql += statement + ';';
+    for (const Forms& statement : file_sql(*file)) sql += statement.front() + ';';
   }
   Database(path, waiting, Database::Opening::create).execute(sql + "COMMIT");
 }
@@ -79,8 +100,9 @@ void check_file_shape(RecordStore& store, const FileDefinition& file) {
   // Outside the store's read transaction, so that opening a file leaves no lock behind.
   std::set<std::string, std::less<>> statements;
   while (stored.next_row()) statements.emplace(stored.blob());
-  for (const std::string& statement : file_sql(file)) {
-    if (!statements.contains(statement)) {
+  for (const Forms& statement : file_sql(file)) {
+    if (std::ranges::none_of(statement,
+                             [&](const std::string& form) { return statements.contains(form); })) {
       throw ProgramError(ErrorNumber::file_damaged, "a table that is not as Job Havrel makes it");
     }
   }

@@ -26,7 +26,8 @@ std::string key_column(const FileDefinition& file, int key_number);
 void create_data_files(const std::string& data_path, std::span<const FileDefinition* const> files,
                        const LockWaiting& waiting);
 
-/// Throws error 54 unless the file's table and its indexes are as `create_data_files` makes them.
+/// Throws error 54 unless the file's table and its indexes are as `create_data_files` makes them,
+/// or made them before it kept records in the indexes of the task paths.
 /// Then the database holds each record as a BLOB of the record's length, and derives the keys,
 /// whatever another program may store; a table need not be read through to know it.
 void check_file_shape(RecordStore& store, const FileDefinition& file);

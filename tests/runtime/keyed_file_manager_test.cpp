@@ -118,6 +118,31 @@ TEST_F(KeyedFiles, FindDamageInARecordStoredPastTheirChecks) {
   EXPECT_EQ(error_from([&] { tasks.ask(file_op_read_key, numbered_task(1)); }), 54);
 }
 
+TEST_F(KeyedFiles, ShowARecordChangedFromOutsideAlongEveryPath) {
+  tasks.ask(file_op_add, numbered_task(1));
+  std::string changed = numbered_task(1);
+  changed.replace(task_record::estimated_hours.offset, 4, "0042");
+  EXPECT_EQ(outside("UPDATE KQMASTER SET record = CAST('" + changed + "' AS BLOB)"), SQLITE_OK);
+  for (int path = 0; path < 6; ++path) EXPECT_EQ(tasks.scan(path), changed) << path;
+  EXPECT_EQ(soundness(agency.data_path()), "ok");
+}
+
+TEST_F(KeyedFiles, ReadADatabaseMadeBeforeTheirIndexesHeldTheRecords) {
+  tasks.ask(file_op_add, numbered_task(1));
+  tasks.ask(file_op_close);
+  for (const char* column : {"key_1", "key_2", "key_3"}) {
+    const std::string index = std::string("KQMASTER_") + column;
+    EXPECT_EQ(outside("DROP INDEX " + index + "; CREATE UNIQUE INDEX " + index + " ON KQMASTER(" +
+                      column + ")"),
+              SQLITE_OK);
+  }
+  TaskStation before_them(agency.data_path());
+  for (int path = 0; path < 6; ++path) EXPECT_EQ(before_them.scan(path), numbered_task(1)) << path;
+
+  EXPECT_EQ(outside("DROP INDEX KQMASTER_key_3"), SQLITE_OK);
+  EXPECT_EQ(error_from([&] { TaskStation without_one(agency.data_path()); }), 54);
+}
+
 TEST_F(KeyedFiles, AreNeverCreatedOverExistingOnes) {
   tasks.ask(file_op_add, numbered_task(1));
   EXPECT_EQ(
