@@ -8,9 +8,8 @@
 namespace havrel {
 namespace {
 
-/// Room for about ten thousand jobs.
-constexpr std::size_t most_remembered_bytes = std::size_t{5} * 1024 * 1024;
-constexpr std::size_t bytes_per_entry = 128;
+/// Room for the jobs of a million tasks.
+constexpr std::size_t most_remembered_bytes = std::size_t{48} << 20;
 
 std::string unchanged_row(const FileDefinition& file) {
   return " WHERE " + key_column(file, 0) + " = ?1 AND record = ?2";
@@ -31,23 +30,24 @@ RecordTable::RecordTable(RecordStore& store, const FileDefinition& file)
       insert_(store.prepare("INSERT INTO " + std::string(file.name) + "(record) VALUES (?1)")),
       replace_(store.prepare("UPDATE " + std::string(file.name) + " SET record = ?3" +
                              unchanged_row(file))),
-      erase_(store.prepare("DELETE FROM " + std::string(file.name) + unchanged_row(file))) {
+      erase_(store.prepare("DELETE FROM " + std::string(file.name) + unchanged_row(file))),
+      remembered_(most_remembered_bytes) {
   check_file_shape(store, file);
 }
 
 RecordTable::Found RecordTable::with_key(int key_number, const std::string& key) {
   store_.before_read();
-  if (data_epoch_ != store_.data_epoch() || remembered_bytes_ > most_remembered_bytes) {
-    forget_look_ups();
+  if (data_epoch_ != store_.data_epoch()) {
+    remembered_.clear();
+    data_epoch_ = store_.data_epoch();
   }
-  Path& queries = path(key_number);
-  auto entry = queries.remembered.find(key);
-  if (entry == queries.remembered.end()) {
-    entry = queries.remembered.emplace(key, row_of(queries.equal.start({key}))).first;
-    queries.equal.reset();
-    remembered_bytes_ += file_.record_length + bytes_per_entry;
-  }
-  return entry->second;
+  if (const Found* known = remembered_.find(key_number, key)) return *known;
+  Statement& query = path(key_number).equal;
+  const Found read = row_of(query.start({key}));
+  const Found found = remembered_.remember(key_number, key, read);
+  // A record that was not kept stays the statement's until the next call.
+  if (!read || found->data() != read->data()) query.reset();
+  return found;
 }
 
 RecordTable::Found RecordTable::first_from(int key_number, const std::string& key) {
@@ -117,14 +117,6 @@ RecordTable::Found RecordTable::row_of(Statement& query) const {
     throw ProgramError(ErrorNumber::file_damaged, "a record of the wrong length");
   }
   return record;
-}
-
-void RecordTable::forget_look_ups() {
-  for (std::optional<Path>& queries : paths_) {
-    if (queries) queries->remembered.clear();
-  }
-  remembered_bytes_ = 0;
-  data_epoch_ = store_.data_epoch();
 }
 
 }  // namespace havrel

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/database.h"
 #include "runtime/file_definition.h"
 #include "runtime/record_store.h"
+#include "runtime/remembered_records.h"
 
 namespace havrel {
 
@@ -41,13 +41,11 @@ class RecordTable {
     Statement equal;
     Statement forward;
     Statement backward;
-    std::unordered_map<std::string, std::optional<std::string>> remembered{};
   };
 
   Path& path(int key_number);
   Found scan(int key_number, Direction direction, const std::string& bound);
   Found row_of(Statement& query) const;
-  void forget_look_ups();
 
   RecordStore& store_;
   const FileDefinition& file_;
@@ -61,7 +59,7 @@ class RecordTable {
   std::string cursor_bound_;
   std::uint64_t cursor_epoch_ = 0;
 
-  std::size_t remembered_bytes_ = 0;
+  RememberedRecords remembered_;
   std::uint64_t data_epoch_ = 0;
 };
 
