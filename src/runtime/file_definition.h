@@ -17,8 +17,14 @@ struct KeyPath {
 
   std::string key_of(std::string_view record) const {
     std::string key;
-    for (const Field& field : fields) key += field.in(record);
+    put_key_of(record, key);
     return key;
+  }
+
+  /// The same into `key`, whose room is used again.
+  void put_key_of(std::string_view record, std::string& key) const {
+    key.clear();
+    for (const Field& field : fields) key += field.in(record);
   }
 };
 

@@ -89,7 +89,8 @@ FileStatus OpenFile::read_next(FileRequest& request) {
   if (place_ == Place::before_first) {
     record = table_.first_from(request.key_number, "");
   } else if (place_ == Place::at_anchor) {
-    record = table_.first_after(request.key_number, path_of(request).key_of(anchor_));
+    path_of(request).put_key_of(anchor(), key_);
+    record = table_.first_after(request.key_number, key_);
   }
   return arrive(request, record, Place::after_last);
 }
@@ -100,7 +101,8 @@ FileStatus OpenFile::read_previous(FileRequest& request) {
     const std::string above_all(request.file.record_length + 1, '\xFF');
     record = table_.last_before(request.key_number, above_all);
   } else if (place_ == Place::at_anchor) {
-    record = table_.last_before(request.key_number, path_of(request).key_of(anchor_));
+    path_of(request).put_key_of(anchor(), key_);
+    record = table_.last_before(request.key_number, key_);
   }
   return arrive(request, record, Place::before_first);
 }
@@ -108,33 +110,41 @@ FileStatus OpenFile::read_previous(FileRequest& request) {
 FileStatus OpenFile::arrive(FileRequest& request, RecordTable::Found record, Place otherwise) {
   if (!record) {
     place_ = otherwise;
-    current_.clear();
+    set_current("");
     return file_status_end_reached;
   }
   place_ = Place::at_anchor;
-  anchor_ = current_ = *record;
+  current_ = *record;
+  anchor_is_current_ = true;
   request.record_buffer.assign(*record);
   return file_status_ok;
+}
+
+void OpenFile::set_current(std::string_view record) {
+  if (anchor_is_current_) anchor_ = current_;
+  anchor_is_current_ = false;
+  current_ = record;
 }
 
 FileStatus OpenFile::add(const Record& record) {
   const FileStatus status = status_of(table_.insert(record.text()));
   if (status == file_status_ok) {
     place_ = Place::at_anchor;
-    anchor_ = current_ = record.text();
+    current_ = record.text();
+    anchor_is_current_ = true;
   }
   return status;
 }
 
 FileStatus OpenFile::rewrite(const Record& record) {
   const FileStatus status = status_of(table_.replace(current_, record.text()));
-  if (status == file_status_ok) current_ = record.text();
+  if (status == file_status_ok) set_current(record.text());
   return status;
 }
 
 FileStatus OpenFile::remove() {
   const FileStatus status = status_of(table_.erase(current_));
-  if (status == file_status_ok) current_.clear();
+  if (status == file_status_ok) set_current("");
   return status;
 }
 

@@ -26,12 +26,20 @@ class OpenFile {
   FileStatus rewrite(const Record& record);
   FileStatus remove();
 
+  /// Makes another record current, or none, while stepping goes on from where it was.
+  void set_current(std::string_view record);
+  const std::string& anchor() const { return anchor_is_current_ ? current_ : anchor_; }
+
   RecordTable table_;
   Place place_ = Place::before_first;
   /// The record that stepping goes on from, along any path. It need not be on file any more.
+  /// Mostly it is the current record, which then stands for it.
   std::string anchor_;
+  bool anchor_is_current_ = false;
   /// The current record as it was last read or written; empty when there is none.
   std::string current_;
+  /// Room for the key that stepping goes on from.
+  std::string key_;
 };
 
 }  // namespace havrel

@@ -41,7 +41,7 @@ RecordTable::Found RecordTable::with_key(int key_number, const std::string& key)
     remembered_.clear();
     data_epoch_ = store_.data_epoch();
   }
-  if (const Found* known = remembered_.find(key_number, key)) return *known;
+  if (const std::optional<Found> known = remembered_.find(key_number, key)) return *known;
   Statement& query = path(key_number).equal;
   const Found read = row_of(query.start({key}));
   const Found found = remembered_.remember(key_number, key, read);
@@ -50,16 +50,16 @@ RecordTable::Found RecordTable::with_key(int key_number, const std::string& key)
   return found;
 }
 
-RecordTable::Found RecordTable::first_from(int key_number, const std::string& key) {
-  return scan(key_number, Direction::forward, key);
+RecordTable::Found RecordTable::first_from(int key_number, std::string_view key) {
+  return scan(key_number, Direction::from, key);
 }
 
-RecordTable::Found RecordTable::first_after(int key_number, const std::string& key) {
-  return scan(key_number, Direction::forward, successor(key));
+RecordTable::Found RecordTable::first_after(int key_number, std::string_view key) {
+  return scan(key_number, Direction::after, key);
 }
 
-RecordTable::Found RecordTable::last_before(int key_number, const std::string& key) {
-  return scan(key_number, Direction::backward, key);
+RecordTable::Found RecordTable::last_before(int key_number, std::string_view key) {
+  return scan(key_number, Direction::before, key);
 }
 
 Statement::Change RecordTable::insert(std::string_view record) {
@@ -86,22 +86,27 @@ RecordTable::Path& RecordTable::path(int key_number) {
   return *queries;
 }
 
-RecordTable::Found RecordTable::scan(int key_number, Direction direction,
-                                     const std::string& bound) {
+RecordTable::Found RecordTable::scan(int key_number, Direction direction, std::string_view key) {
   store_.before_read();
-  const bool forward = direction == Direction::forward;
+  const bool forward = direction != Direction::before;
   Statement& query = forward ? path(key_number).forward : path(key_number).backward;
   const bool goes_on = std::exchange(cursor_, nullptr) == &query &&
-                       cursor_epoch_ == store_.cursor_epoch() && cursor_bound_ == bound;
-  if (!goes_on) query.start({bound});
+                       cursor_epoch_ == store_.cursor_epoch() && direction != Direction::from &&
+                       direction == cursor_direction_ && key == cursor_key_;
+  if (!goes_on) {
+    query.start({direction == Direction::after ? successor(std::string(key)) : key});
+  }
 
   const Found record = row_of(query);
   if (!record) return record;
-  std::string key = file_.key_paths[key_number].key_of(*record);
+  file_.key_paths[key_number].put_key_of(*record, cursor_key_);
   // A damaged index could otherwise lead a scan round in a circle.
-  if (forward != (key >= bound)) throw ProgramError(ErrorNumber::file_damaged, "keys out of order");
+  const bool in_order = direction == Direction::from    ? cursor_key_ >= key
+                        : direction == Direction::after ? cursor_key_ > key
+                                                        : cursor_key_ < key;
+  if (!in_order) throw ProgramError(ErrorNumber::file_damaged, "keys out of order");
   cursor_ = &query;
-  cursor_bound_ = forward ? successor(std::move(key)) : std::move(key);
+  cursor_direction_ = forward ? Direction::after : Direction::before;
   cursor_epoch_ = store_.cursor_epoch();
   return record;
 }

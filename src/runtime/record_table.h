@@ -23,9 +23,9 @@ class RecordTable {
   RecordTable(RecordStore& store, const FileDefinition& file);
 
   Found with_key(int key_number, const std::string& key);
-  Found first_from(int key_number, const std::string& key);
-  Found first_after(int key_number, const std::string& key);
-  Found last_before(int key_number, const std::string& key);
+  Found first_from(int key_number, std::string_view key);
+  Found first_after(int key_number, std::string_view key);
+  Found last_before(int key_number, std::string_view key);
 
   Statement::Change insert(std::string_view record);
 
@@ -34,7 +34,8 @@ class RecordTable {
   Statement::Change erase(std::string_view as_read);
 
  private:
-  enum class Direction { forward, backward };
+  /// Where the answer lies from the key sought.
+  enum class Direction { from, after, before };
 
   /// The queries of one key path.
   struct Path {
@@ -44,7 +45,7 @@ class RecordTable {
   };
 
   Path& path(int key_number);
-  Found scan(int key_number, Direction direction, const std::string& bound);
+  Found scan(int key_number, Direction direction, std::string_view key);
   Found row_of(Statement& query) const;
 
   RecordStore& store_;
@@ -54,9 +55,11 @@ class RecordTable {
   Statement replace_;
   Statement erase_;
 
-  /// The query last scanned, and the bound for which its next row is the answer.
+  /// The query last scanned and the key of the row that it gave last, so that its next row is the
+  /// answer to the same question about that key.
   Statement* cursor_ = nullptr;
-  std::string cursor_bound_;
+  Direction cursor_direction_ = Direction::from;
+  std::string cursor_key_;
   std::uint64_t cursor_epoch_ = 0;
 
   RememberedRecords remembered_;
