@@ -1,24 +1,38 @@
 #include "runtime/print_mask.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
 namespace havrel {
 namespace {
 
-std::string format_number(double value, int decimals, bool grouped) {
+/// More would be lost in the binary fraction anyway.
+constexpr int most_decimals = 9;
+
+/// Room for the digits of any long long, with its commas, point and sign.
+using NumberText = std::array<char, 48>;
+
+/// Writes the number from the end of `text` backwards, and returns where it begins.
+std::string_view format_number(NumberText& text, double value, int decimals, bool grouped) {
   for (int i = 0; i < decimals; ++i) value *= 10;
   // The nudge makes a half that binary cannot hold exactly, such as 1.005, round up all the same.
   const long long units = std::llround(std::abs(value) + 1e-7);
 
-  std::string text = std::to_string(units);
-  const auto least_digits = static_cast<std::size_t>(decimals) + 1;
-  if (text.size() < least_digits) text.insert(0, least_digits - text.size(), '0');
-  std::size_t whole_digits = text.size() - decimals;
-  if (decimals > 0) text.insert(whole_digits, 1, '.');
-  while (grouped && whole_digits > 3) text.insert(whole_digits -= 3, 1, ',');
-  if (value < 0 && units != 0) text.insert(0, 1, '-');
-  return text;
+  char* const end = text.data() + text.size();
+  char* at = end;
+  auto rest = static_cast<unsigned long long>(units);
+  for (int written = 0; rest > 0 || written <= decimals; ++written, rest /= 10) {
+    if (decimals > 0 && written == decimals) {
+      *--at = '.';
+    } else if (grouped && written > decimals && (written - decimals) % 3 == 0) {
+      *--at = ',';
+    }
+    *--at = static_cast<char>('0' + rest % 10);
+  }
+  if (value < 0 && units != 0) *--at = '-';
+  return {at, static_cast<std::size_t>(end - at)};
 }
 
 }  // namespace
@@ -48,6 +62,8 @@ PrintMask::Slot PrintMask::number_slot_at(std::string_view picture, std::size_t 
       slot.grouped = true;
     } else if (!after_point && rest.starts_with(".#")) {
       after_point = true;
+    } else if (slot.decimals > most_decimals) {
+      throw std::logic_error("too many decimals in the mask " + std::string(picture));
     } else {
       return slot;
     }
@@ -58,23 +74,33 @@ std::string PrintMask::fill(std::initializer_list<Value> values) const {
   if (values.size() != slots_.size()) {
     throw std::logic_error("wrong number of values for the mask " + picture_);
   }
-  std::string line;
-  line.reserve(picture_.size());
-  std::size_t copied = 0;
+  // The line is the picture with each field written over; only a number too wide moves the rest.
+  std::string line = picture_;
+  std::size_t moved = 0;
   const Value* value = values.begin();
   for (const Slot& slot : slots_) {
-    line.append(picture_, copied, slot.offset - copied);
+    const std::size_t at = slot.offset + moved;
     if (slot.is_number) {
-      const auto number = format_number(std::get<double>(*value), slot.decimals, slot.grouped);
-      line.append(slot.width - std::min(slot.width, number.size()), ' ').append(number);
+      NumberText text;
+      const std::string_view number =
+          format_number(text, std::get<double>(*value), slot.decimals, slot.grouped);
+      if (number.size() > slot.width) {
+        line.replace(at, slot.width, number);
+        moved += number.size() - slot.width;
+      } else {
+        char* const field = line.data() + at;
+        const std::size_t blank = slot.width - number.size();
+        std::fill_n(field, blank, ' ');
+        std::ranges::copy(number, field + blank);
+      }
     } else {
-      const auto text = std::get<std::string_view>(*value).substr(0, slot.width);
-      line.append(text).append(slot.width - text.size(), ' ');
+      char* const field = line.data() + at;
+      const std::string_view text = std::get<std::string_view>(*value).substr(0, slot.width);
+      std::ranges::copy(text, field);
+      std::fill_n(field + text.size(), slot.width - text.size(), ' ');
     }
-    copied = slot.offset + slot.width;
     ++value;
   }
-  line.append(picture_, copied);
   return line;
 }
 
