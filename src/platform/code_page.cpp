@@ -1,5 +1,8 @@
 #include "platform/code_page.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace havrel {
 namespace {
 
@@ -55,12 +58,32 @@ char32_t take_character(std::string_view& text) {
   return two_bytes || three_bytes || four_bytes ? character : not_a_character;
 }
 
+constexpr std::uint64_t each_byte = 0x0101010101010101;
+constexpr std::uint64_t high_bits = each_byte * 0x80;
+
+/// Whether no byte of the eight is above 127.
+bool all_ascii(std::uint64_t bytes) { return (bytes & high_bits) == 0; }
+
+/// Whether all eight are printable ASCII, tested at once: no high bit, no byte below a blank (a
+/// byte below it borrows into its high bit), and no DEL (which is zero once DEL is taken away).
+bool all_printable_ascii(std::uint64_t bytes) {
+  const std::uint64_t below_blank = (bytes - each_byte * ' ') & ~bytes & high_bits;
+  const std::uint64_t less_del = bytes ^ (each_byte * 0x7F);
+  const std::uint64_t deletes = (less_del - each_byte) & ~less_del & high_bits;
+  return all_ascii(bytes) && (below_blank | deletes) == 0;
+}
+
 /// Appends `text` in UTF-8: the bytes for which `stays` holds as they are, the others as their
-/// pictures.
-template <typename Predicate>
-void append_with_glyphs(std::string& out, std::string_view text, Predicate stays) {
+/// pictures. `all_stay` tells the same of eight bytes at once, which saves most of the time.
+template <typename Predicate, typename WordPredicate>
+void append_with_glyphs(std::string& out, std::string_view text, Predicate stays,
+                        WordPredicate all_stay) {
   while (!text.empty()) {
     std::size_t plain = 0;
+    for (std::uint64_t bytes = 0; plain + sizeof bytes <= text.size(); plain += sizeof bytes) {
+      std::memcpy(&bytes, text.data() + plain, sizeof bytes);
+      if (!all_stay(bytes)) break;
+    }
     while (plain < text.size() && stays(text[plain])) ++plain;
     out += text.substr(0, plain);
     if (plain == text.size()) return;
@@ -97,11 +120,12 @@ std::string glyphs_as_utf8(std::string_view text) {
 }
 
 void append_as_utf8(std::string& out, std::string_view text) {
-  append_with_glyphs(out, text, [](char byte) { return static_cast<unsigned char>(byte) < 128; });
+  append_with_glyphs(
+      out, text, [](char byte) { return static_cast<unsigned char>(byte) < 128; }, all_ascii);
 }
 
 void append_glyphs_as_utf8(std::string& out, std::string_view text) {
-  append_with_glyphs(out, text, is_printable_ascii);
+  append_with_glyphs(out, text, is_printable_ascii, all_printable_ascii);
 }
 
 void append_printable(std::string& out, std::string_view text) {

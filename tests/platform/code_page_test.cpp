@@ -46,6 +46,22 @@ TEST(CodePage, AStoredControlIsAPictureInAFileAndABlankOnAPrinter) {
   EXPECT_EQ(on_printer, "=a b  c  \x82~");
 }
 
+TEST(CodePage, SeesEveryByteInALongRunOfPlainText) {
+  for (const char byte : bytes_between(0, 255)) {
+    for (std::size_t place = 0; place <= 16; ++place) {
+      std::string text(24, 'x');
+      text[place] = byte;
+      std::string in_file;
+      append_glyphs_as_utf8(in_file, text);
+      EXPECT_EQ(in_file, glyphs_as_utf8(text)) << int{byte} << " at " << place;
+      std::string as_utf8;
+      append_as_utf8(as_utf8, text);
+      EXPECT_EQ(as_utf8, static_cast<unsigned char>(byte) < 128 ? text : glyphs_as_utf8(text))
+          << int{byte} << " at " << place;
+    }
+  }
+}
+
 TEST(CodePage, RefusesWhatIsMalformedOrNotInIt) {
   for (const char* text : {"€", "😀", "\xC3", "\xA9", "\xC0\xAF", "\xE0\x83\xA9", "\xE2\x94"}) {
     EXPECT_EQ(to_code_page_exactly(text), std::nullopt) << text;
