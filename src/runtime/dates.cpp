@@ -11,11 +11,17 @@ Date date_of(const LocalTime& time) {
 }
 
 std::string display_date(const Date& date, DateOrder order, char separator) {
-  std::string text = date.first_part(order);
+  return display_date(date.month, date.day, date.year, order, separator);
+}
+
+std::string display_date(std::string_view month, std::string_view day, std::string_view year,
+                         DateOrder order, char separator) {
+  const bool day_first = order == DateOrder::day_first;
+  std::string text(day_first ? day : month);
   text += separator;
-  text += date.second_part(order);
+  text += day_first ? month : day;
   text += separator;
-  text += date.year;
+  text += year;
   return text;
 }
 

@@ -34,5 +34,7 @@ Date date_of(const LocalTime& time);
 
 /// The three parts in the suite's order, as they are, with `separator` between them.
 std::string display_date(const Date& date, DateOrder order, char separator = '-');
+std::string display_date(std::string_view month, std::string_view day, std::string_view year,
+                         DateOrder order, char separator = '-');
 
 }  // namespace havrel

@@ -61,6 +61,14 @@ struct DateFields {
   Date in(std::string_view text) const {
     return {std::string(month.in(text)), std::string(day.in(text)), std::string(year.in(text))};
   }
+
+  /// What `in(text).ymd_text()` gives, without the Date.
+  std::string ymd_in(std::string_view text) const {
+    std::string ymd(year.in(text));
+    ymd += month.in(text);
+    ymd += day.in(text);
+    return ymd;
+  }
 };
 
 /// Whether the fields, in their order, fill a record of `length` bytes without gap or overlap.

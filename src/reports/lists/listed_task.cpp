@@ -61,8 +61,11 @@ bool ListedTask::is_completed() const {
 }
 
 std::string ListedTask::date_text(const DateFields& fields) const {
-  const Date date = tasks_[fields];
-  return is_blank(date.first_part(date_order_)) ? "" : display_date(date, date_order_);
+  const std::string_view record = tasks_.record().text();
+  const Field& first = date_order_ == DateOrder::day_first ? fields.day : fields.month;
+  if (is_blank(first.in(record))) return "";
+  return display_date(fields.month.in(record), fields.day.in(record), fields.year.in(record),
+                      date_order_);
 }
 
 }  // namespace havrel

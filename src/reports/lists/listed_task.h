@@ -38,7 +38,7 @@ class ListedTask {
   std::string_view client_name();
   std::string_view job_description();
 
-  std::string due_ymd() const { return tasks_[task_record::due_date].ymd_text(); }
+  std::string due_ymd() const { return task_record::due_date.ymd_in(tasks_.record().text()); }
 
   /// Empty for a date that has not been filled in.
   std::string due_date_text() const { return date_text(task_record::due_date); }
