@@ -51,7 +51,8 @@ FileStatus OpenFile::perform(FileRequest& request) {
     case file_op_delete:
       return remove();
     case file_op_read_key:
-      return read_key(request, request.key_number, key_in_buffer(request));
+      path_of(request).put_key_of(request.record_buffer.text(), key_);
+      return read_key(request, request.key_number, key_);
     case file_op_read_next:
       return read_next(request);
     case file_op_read_previous:
@@ -78,7 +79,7 @@ FileStatus OpenFile::perform(FileRequest& request) {
   }
 }
 
-FileStatus OpenFile::read_key(FileRequest& request, int key_number, const std::string& key) {
+FileStatus OpenFile::read_key(FileRequest& request, int key_number, std::string_view key) {
   // When there is no such record the position stays where it was.
   const FileStatus status = arrive(request, table_.with_key(key_number, key), place_);
   return status == file_status_ok ? status : file_status_not_found;

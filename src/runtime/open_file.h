@@ -18,7 +18,7 @@ class OpenFile {
  private:
   enum class Place { before_first, at_anchor, after_last };
 
-  FileStatus read_key(FileRequest& request, int key_number, const std::string& key);
+  FileStatus read_key(FileRequest& request, int key_number, std::string_view key);
   FileStatus read_next(FileRequest& request);
   FileStatus read_previous(FileRequest& request);
   FileStatus arrive(FileRequest& request, RecordTable::Found record, Place otherwise);
@@ -38,7 +38,7 @@ class OpenFile {
   bool anchor_is_current_ = false;
   /// The current record as it was last read or written; empty when there is none.
   std::string current_;
-  /// Room for the key that stepping goes on from.
+  /// Room for the key that is sought or that stepping goes on from.
   std::string key_;
 };
 

@@ -35,7 +35,7 @@ RecordTable::RecordTable(RecordStore& store, const FileDefinition& file)
   check_file_shape(store, file);
 }
 
-RecordTable::Found RecordTable::with_key(int key_number, const std::string& key) {
+RecordTable::Found RecordTable::with_key(int key_number, std::string_view key) {
   store_.before_read();
   if (data_epoch_ != store_.data_epoch()) {
     remembered_.clear();

@@ -22,7 +22,7 @@ class RecordTable {
 
   RecordTable(RecordStore& store, const FileDefinition& file);
 
-  Found with_key(int key_number, const std::string& key);
+  Found with_key(int key_number, std::string_view key);
   Found first_from(int key_number, std::string_view key);
   Found first_after(int key_number, std::string_view key);
   Found last_before(int key_number, std::string_view key);
