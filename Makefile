@@ -5,7 +5,7 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 JOBS ?= $(shell nproc)
 
-.PHONY: build run test test-sanitized lint bench install clean configure
+.PHONY: build run test test-sanitized lint bench bench-large install clean configure
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS) --target programs
@@ -27,6 +27,11 @@ lint: configure
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target havrel_bench
 	$(BUILD)/bench/havrel_bench
+
+# The lists at a million tasks, which take some minutes to set up and run.
+bench-large: build
+	cmake --build $(BUILD) -j $(JOBS) --target havrel_bench
+	$(BUILD)/bench/havrel_bench --million
 
 # Installs what `make build` made, and builds nothing: run as root, a build would leave files in
 # the build tree that its owner could no longer replace.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "figures.h"
 #include "made_up_agency.h"
 
@@ -10,7 +12,12 @@ namespace havrel::bench {
 void measure_forms(Figures& figures, const MadeUpAgency& small, const MadeUpAgency& large);
 
 void measure_company_list(Figures& figures, const MadeUpAgency& tenth, const MadeUpAgency& large);
-void measure_saves_beside_a_report(Figures& figures, const MadeUpAgency& agency);
+/// Each of the lists and ticket printing, against its floor and its time at a tenth of the size.
+void measure_lists(Figures& figures, const MadeUpAgency& tenth, const MadeUpAgency& large);
+
+/// While the report runs, the other station saves as often as `between_saves` lets it.
+void measure_saves_beside_a_report(Figures& figures, const MadeUpAgency& agency,
+                                   std::chrono::milliseconds between_saves);
 
 /// Deletes the tasks of the agency's first clients.
 void measure_purge(Figures& figures, const MadeUpAgency& agency);

@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <array>
-#include <fstream>
 #include <stdexcept>
 
 #include "benchmarks.h"
 #include "platform/database.h"
+#include "report_runs.h"
 #include "reports/engine/selection_layouts.h"
 #include "runtime/data_schema.h"
 #include "runtime/text.h"
@@ -43,47 +43,11 @@ std::string whole_company(char device) {
   return "SYYD" + std::string(company_selection::default_text.text) + device;
 }
 
-/// Runs a report to the report file, calling `meanwhile` every few milliseconds.
-void run_report(
-    const MadeUpAgency& agency, const std::string& program, const std::string& selection,
-    const std::function<void(const PseudoTerminal&)>& meanwhile = [](const PseudoTerminal&) {}) {
-  PseudoTerminal terminal(agency.command(program, selection));
-  terminal.wait_until("the end of the report", [&] {
-    meanwhile(terminal);
-    return terminal.program() == "KVBDISPL";
-  });
-}
-
-void expect_lines(const std::filesystem::path& path, std::string_view with_text, int expected) {
-  std::ifstream file(path);
-  int count = 0;
-  for (std::string line; std::getline(file, line);) {
-    if (line.find(with_text) != std::string::npos) ++count;
-  }
-  if (count != expected) {
-    throw std::runtime_error(path.string() + " lists " + std::to_string(count) + " tasks, not " +
-                             std::to_string(expected));
-  }
-}
-
-std::filesystem::path report_file(const MadeUpAgency& agency) {
-  return agency.directory() / ("REPORT." + agency.options.station_code);
-}
-
-double most_resident_mib(pid_t process) {
-  std::ifstream status("/proc/" + std::to_string(process) + "/status");
-  double kib = 0;
-  for (std::string word; status >> word;) {
-    if (word == "VmHWM:") status >> kib;
-  }
-  return kib / 1024;
-}
-
 /// A second station, which changes the agency's last task again and again.
 class OtherStation {
  public:
   explicit OtherStation(const MadeUpAgency& agency)
-      : files_(agency.data_path(), agency.options),
+      : files_(agency.data_path(), agency.options, {clock_}),
         key_(client_code(agency.size() / tasks_per_client - 1) + job_number(agency.jobs() - 1)) {
     tasks_.open();
   }
@@ -103,6 +67,7 @@ class OtherStation {
   }
 
  private:
+  SystemClock clock_;
   FileGateway files_;
   TaskFile tasks_{files_};
   std::string key_;
@@ -139,7 +104,8 @@ std::string all_of_client(int client) {
 }
 
 void delete_tasks_one_by_one(const MadeUpAgency& agency, int client) {
-  Database database(database_path(agency.data_path()));
+  SystemClock clock;
+  Database database(database_path(agency.data_path()), {clock});
   Statement erase = database.prepare("DELETE FROM KQMASTER WHERE key_0 = ?1");
   for (int task = 0; task < tasks_per_client; ++task) {
     const std::string key = client_code(client) + job_number(task / tasks_per_job) +
@@ -180,9 +146,15 @@ void measure_company_list(Figures& figures, const MadeUpAgency& tenth, const Mad
   figures.push_back({"Company list, resident memory", resident, 32, "MiB"});
 }
 
-void measure_saves_beside_a_report(Figures& figures, const MadeUpAgency& agency) {
+void measure_saves_beside_a_report(Figures& figures, const MadeUpAgency& agency,
+                                   std::chrono::milliseconds between_saves) {
   OtherStation other(agency);
-  run_report(agency, "KQPTKALL", whole_company('S'), [&](const PseudoTerminal&) { other.save(); });
+  auto next_save = std::chrono::steady_clock::now();
+  run_report(agency, "KQPTKALL", whole_company('S'), [&](const PseudoTerminal&) {
+    if (std::chrono::steady_clock::now() < next_save) return;
+    other.save();
+    next_save = std::chrono::steady_clock::now() + between_saves;
+  });
   figures.push_back(other.longest_save("while a report runs"));
 
   const std::filesystem::path pipe = agency.directory() / "printer";

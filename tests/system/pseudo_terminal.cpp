@@ -20,9 +20,6 @@
 namespace havrel::testing {
 namespace {
 
-/// Only a failing test waits this long.
-constexpr std::chrono::seconds give_up_after{30};
-
 winsize window_of(Size size) {
   return {static_cast<unsigned short>(size.rows), static_cast<unsigned short>(size.columns), 0, 0};
 }
@@ -170,8 +167,9 @@ bool PseudoTerminal::has_ended() const {
   return waitid(P_PID, child_, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
 }
 
-void PseudoTerminal::wait_until(std::string_view what, const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + give_up_after;
+void PseudoTerminal::wait_until(std::string_view what, const std::function<bool()>& condition,
+                                std::chrono::seconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
   while (!condition()) {
     const bool ended = has_ended();
     const bool nothing_more = !take_output() && ended && !condition();

@@ -3,6 +3,7 @@
 #include <termios.h>
 #include <vterm.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,7 +35,10 @@ class PseudoTerminal {
   void hang_up();
 
   void wait_for(std::string_view text);
-  void wait_until(std::string_view what, const std::function<bool()>& condition);
+  /// Gives up after `patience`: only a failing test waits the 30 seconds, and only work that is
+  /// known to be long waits longer.
+  void wait_until(std::string_view what, const std::function<bool()>& condition,
+                  std::chrono::seconds patience = std::chrono::seconds(30));
   /// The answer is that of `exit_status_of`.
   int wait_for_exit();
 
