@@ -1,14 +1,20 @@
 #include "runtime/remembered_records.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <new>
 #include <utility>
 
 namespace havrel {
 namespace {
 
-constexpr std::size_t block_size = std::size_t{1} << 20;
+/// One huge page of the processor, and the size of each block of entries.
+constexpr std::size_t huge_page = std::size_t{2} << 20;
 constexpr std::size_t first_slots = 1024;
 
 }  // namespace
@@ -47,7 +53,8 @@ RememberedRecords::Found RememberedRecords::remember(int key_number, std::string
 
 void RememberedRecords::clear() {
   if (entries_ == 0) return;
-  slots_.clear();
+  slots_ = {};
+  slot_memory_.reset();
   blocks_.clear();
   free_ = block_end_ = nullptr;
   bytes_ = entries_ = 0;
@@ -73,8 +80,13 @@ std::size_t RememberedRecords::place_for(std::uint64_t hash, int key_number,
 }
 
 void RememberedRecords::grow_slots() {
-  std::vector<Slot> old = std::exchange(slots_, {});
-  slots_.resize(std::max(first_slots, 2 * old.size()));
+  const Memory old_memory = std::exchange(slot_memory_, {});
+  const std::span<const Slot> old = slots_;
+  const std::size_t count = std::max(first_slots, 2 * old.size());
+  slot_memory_ = allocate(count * sizeof(Slot), count * sizeof(Slot) >= huge_page);
+  Slot* const first = reinterpret_cast<Slot*>(slot_memory_.get());
+  std::uninitialized_value_construct_n(first, count);
+  slots_ = {first, count};
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
     if (slot.entry == nullptr) continue;
@@ -87,11 +99,26 @@ void RememberedRecords::grow_slots() {
 
 char* RememberedRecords::keep(std::size_t size) {
   if (size > static_cast<std::size_t>(block_end_ - free_)) {
-    const std::size_t block = std::max(block_size, size);
-    free_ = blocks_.emplace_back(std::make_unique_for_overwrite<char[]>(block)).get();
+    const std::size_t block = std::max(huge_page, size);
+    // A few remembered records need no more than the small pages that they touch.
+    free_ = blocks_.emplace_back(allocate(block, !blocks_.empty())).get();
     block_end_ = free_ + block;
   }
   return std::exchange(free_, free_ + size);
 }
+
+/// A list in due order looks up tens of megabytes of records at random. In small pages nearly
+/// every look-up would cost a walk through the page tables as well; in huge ones it does not.
+RememberedRecords::Memory RememberedRecords::allocate(std::size_t size, bool in_huge_pages) {
+  const std::size_t alignment = in_huge_pages ? huge_page : alignof(std::max_align_t);
+  size = (size + alignment - 1) / alignment * alignment;
+  char* const memory = static_cast<char*>(std::aligned_alloc(alignment, size));
+  if (memory == nullptr) throw std::bad_alloc();
+  // Only advice: without it the memory serves all the same.
+  if (in_huge_pages) madvise(memory, size, MADV_HUGEPAGE);
+  return Memory(memory);
+}
+
+void RememberedRecords::Free::operator()(char* memory) const { std::free(memory); }
 
 }  // namespace havrel

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -45,12 +46,19 @@ class RememberedRecords {
   void grow_slots();
   char* keep(std::size_t size);
 
+  struct Free {
+    void operator()(char* memory) const;
+  };
+  using Memory = std::unique_ptr<char[], Free>;
+  static Memory allocate(std::size_t size, bool in_huge_pages);
+
   std::size_t most_bytes_;
   std::size_t bytes_ = 0;
   std::size_t entries_ = 0;
-  std::vector<Slot> slots_;
+  Memory slot_memory_;
+  std::span<Slot> slots_;
   /// The entries, in blocks that never move.
-  std::vector<std::unique_ptr<char[]>> blocks_;
+  std::vector<Memory> blocks_;
   char* free_ = nullptr;
   char* block_end_ = nullptr;
 };

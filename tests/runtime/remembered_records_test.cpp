@@ -60,5 +60,17 @@ TEST(RememberedRecords, WhenFullKeepAllThatTheyHaveInPlaceAndTakeNoMore) {
   }
 }
 
+TEST(RememberedRecords, KeepManyMegabytesOfRecordsAndFindEachAgain) {
+  // More records than one block holds, with more slots than fit in one huge page.
+  constexpr int offered = 120'000;
+  RememberedRecords remembered(std::size_t{64} << 20);
+  const auto record = [](int n) { return std::to_string(n) + std::string(40, 'r'); };
+  for (int n = 0; n < offered; ++n) remembered.remember(n % 2, std::to_string(n), record(n));
+  for (int n = 0; n < offered; ++n) {
+    ASSERT_EQ(answer(remembered, n % 2, std::to_string(n)), record(n)) << n;
+    ASSERT_EQ(answer(remembered, 1 - n % 2, std::to_string(n)), "not remembered") << n;
+  }
+}
+
 }  // namespace
 }  // namespace havrel
