@@ -8,47 +8,59 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <utility>
 
 namespace havrel {
 namespace {
 
 /// One huge page of the processor, and the size of each block of entries.
-constexpr std::size_t huge_page = std::size_t{2} << 20;
+constexpr std::size_t block_size = std::size_t{2} << 20;
 constexpr std::size_t first_slots = 1024;
 
+std::size_t rounded_up(std::size_t size, std::size_t unit) {
+  return (size + unit - 1) / unit * unit;
+}
+
 }  // namespace
+
+RememberedRecords::RememberedRecords(std::size_t most_bytes) : most_bytes_(most_bytes) {
+  if (most_bytes >= std::size_t{1} << 31) throw std::logic_error("too much to remember");
+}
 
 std::optional<RememberedRecords::Found> RememberedRecords::find(int key_number,
                                                                 std::string_view key) const {
   if (entries_ == 0) return std::nullopt;
   const Slot& slot = slots_[place_for(hash_of(key_number, key), key_number, key)];
-  if (slot.entry == nullptr) return std::nullopt;
-  if (slot.record_size < 0) return Found();
-  return Found(std::in_place, slot.entry + 1 + slot.key_size, slot.record_size);
+  if (slot.entry == 0) return std::nullopt;
+  return found_in(slot.entry);
 }
 
 RememberedRecords::Found RememberedRecords::remember(int key_number, std::string_view key,
                                                      Found found) {
-  const std::size_t entry_size = 1 + key.size() + (found ? found->size() : 0);
+  const std::size_t entry_size =
+      rounded_up(sizeof(Head) + key.size() + (found ? found->size() : 0), alignof(Head));
   const bool grows = 2 * (entries_ + 1) > slots_.size();
   const std::size_t more_slots = grows ? std::max(first_slots, slots_.size()) : 0;
-  if (bytes_ + entry_size + more_slots * sizeof(Slot) > most_bytes_) return found;
+  if (bytes_ + entry_size + more_slots * sizeof(Slot) > most_bytes_ || entry_size > block_size) {
+    return found;
+  }
   if (grows) grow_slots();
   const std::uint64_t hash = hash_of(key_number, key);
   Slot& slot = slots_[place_for(hash, key_number, key)];
-  if (slot.entry != nullptr) return find(key_number, key).value();
+  if (slot.entry != 0) return found_in(slot.entry);
 
-  char* const entry = keep(entry_size);
-  entry[0] = static_cast<char>(key_number);
-  std::memcpy(entry + 1, key.data(), key.size());
-  if (found) std::memcpy(entry + 1 + key.size(), found->data(), found->size());
-  slot = {hash, entry, static_cast<std::uint32_t>(key.size()),
-          found ? static_cast<std::int32_t>(found->size()) : -1};
+  const Place place = keep(entry_size);
+  char* const entry = blocks_.back().get() + block_used_ - entry_size;
+  const Head head{found ? static_cast<std::int32_t>(found->size()) : -1,
+                  static_cast<std::uint16_t>(key.size()), static_cast<std::uint8_t>(key_number)};
+  std::memcpy(entry, &head, sizeof(head));
+  std::memcpy(entry + sizeof(Head), key.data(), key.size());
+  if (found) std::memcpy(entry + sizeof(Head) + key.size(), found->data(), found->size());
+  slot = {static_cast<std::uint32_t>(hash >> 32), place};
   bytes_ += entry_size;
   ++entries_;
-  if (found) found.emplace(entry + 1 + key.size(), found->size());
-  return found;
+  return found_in(place);
 }
 
 void RememberedRecords::clear() {
@@ -56,17 +68,27 @@ void RememberedRecords::clear() {
   slots_ = {};
   slot_memory_.reset();
   blocks_.clear();
-  free_ = block_end_ = nullptr;
+  block_used_ = 0;
   bytes_ = entries_ = 0;
 }
 
 std::uint64_t RememberedRecords::hash_of(int key_number, std::string_view key) {
-  return std::hash<std::string_view>{}(key) ^ (static_cast<std::uint64_t>(key_number) << 56);
+  return std::hash<std::string_view>{}(key) ^ static_cast<std::uint64_t>(key_number);
 }
 
-bool RememberedRecords::holds(const Slot& slot, int key_number, std::string_view key) {
-  return slot.key_size == key.size() && slot.entry[0] == static_cast<char>(key_number) &&
-         std::memcmp(slot.entry + 1, key.data(), key.size()) == 0;
+const char* RememberedRecords::entry_at(Place place) const {
+  const std::size_t at = place - 1;
+  return blocks_[at / block_size].get() + at % block_size;
+}
+
+bool RememberedRecords::holds(const Slot& slot, std::uint64_t hash, int key_number,
+                              std::string_view key) const {
+  if (slot.hash != static_cast<std::uint32_t>(hash >> 32)) return false;
+  const char* const entry = entry_at(slot.entry);
+  Head head{};
+  std::memcpy(&head, entry, sizeof(head));
+  return head.key_number == key_number && head.key_size == key.size() &&
+         std::memcmp(entry + sizeof(Head), key.data(), key.size()) == 0;
 }
 
 /// The slot that holds the key, or the free one where it belongs. There is always a free one.
@@ -75,43 +97,59 @@ std::size_t RememberedRecords::place_for(std::uint64_t hash, int key_number,
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t place = hash & mask;; place = (place + 1) & mask) {
     const Slot& slot = slots_[place];
-    if (slot.entry == nullptr || (slot.hash == hash && holds(slot, key_number, key))) return place;
+    if (slot.entry == 0 || holds(slot, hash, key_number, key)) return place;
   }
+}
+
+RememberedRecords::Found RememberedRecords::found_in(Place place) const {
+  const char* const entry = entry_at(place);
+  Head head{};
+  std::memcpy(&head, entry, sizeof(head));
+  if (head.record_size < 0) return std::nullopt;
+  return std::string_view(entry + sizeof(Head) + head.key_size,
+                          static_cast<std::size_t>(head.record_size));
 }
 
 void RememberedRecords::grow_slots() {
   const Memory old_memory = std::exchange(slot_memory_, {});
   const std::span<const Slot> old = slots_;
   const std::size_t count = std::max(first_slots, 2 * old.size());
-  slot_memory_ = allocate(count * sizeof(Slot), count * sizeof(Slot) >= huge_page);
+  slot_memory_ = allocate(count * sizeof(Slot), count * sizeof(Slot) >= block_size);
   Slot* const first = reinterpret_cast<Slot*>(slot_memory_.get());
   std::uninitialized_value_construct_n(first, count);
   slots_ = {first, count};
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
-    if (slot.entry == nullptr) continue;
-    std::size_t place = slot.hash & mask;
-    while (slots_[place].entry != nullptr) place = (place + 1) & mask;
+    if (slot.entry == 0) continue;
+    // The lower half of the hash is not kept, so it is found again from the key.
+    const char* const entry = entry_at(slot.entry);
+    Head head{};
+    std::memcpy(&head, entry, sizeof(head));
+    const std::uint64_t hash =
+        hash_of(head.key_number, std::string_view(entry + sizeof(Head), head.key_size));
+    std::size_t place = hash & mask;
+    while (slots_[place].entry != 0) place = (place + 1) & mask;
     slots_[place] = slot;
   }
   bytes_ += (slots_.size() - old.size()) * sizeof(Slot);
 }
 
-char* RememberedRecords::keep(std::size_t size) {
-  if (size > static_cast<std::size_t>(block_end_ - free_)) {
-    const std::size_t block = std::max(huge_page, size);
+RememberedRecords::Place RememberedRecords::keep(std::size_t size) {
+  if (blocks_.empty() || size > block_size - block_used_) {
     // A few remembered records need no more than the small pages that they touch.
-    free_ = blocks_.emplace_back(allocate(block, !blocks_.empty())).get();
-    block_end_ = free_ + block;
+    blocks_.push_back(allocate(block_size, !blocks_.empty()));
+    block_used_ = 0;
   }
-  return std::exchange(free_, free_ + size);
+  const std::size_t at = (blocks_.size() - 1) * block_size + block_used_;
+  block_used_ += size;
+  return static_cast<Place>(at + 1);
 }
 
 /// A list in due order looks up tens of megabytes of records at random. In small pages nearly
 /// every look-up would cost a walk through the page tables as well; in huge ones it does not.
 RememberedRecords::Memory RememberedRecords::allocate(std::size_t size, bool in_huge_pages) {
-  const std::size_t alignment = in_huge_pages ? huge_page : alignof(std::max_align_t);
-  size = (size + alignment - 1) / alignment * alignment;
+  const std::size_t alignment = in_huge_pages ? block_size : alignof(std::max_align_t);
+  size = rounded_up(size, alignment);
   char* const memory = static_cast<char*>(std::aligned_alloc(alignment, size));
   if (memory == nullptr) throw std::bad_alloc();
   // Only advice: without it the memory serves all the same.

@@ -15,12 +15,13 @@ namespace havrel {
 /// its look-ups in no order still finds those that it keeps.
 ///
 /// A list in due order looks its jobs up at random, so each look-up is made to touch as little
-/// memory as it can: a flat table of slots, and each key beside its record.
+/// memory as it can: a flat table of small slots, and each key beside its record.
 class RememberedRecords {
  public:
   using Found = std::optional<std::string_view>;
 
-  explicit RememberedRecords(std::size_t most_bytes) : most_bytes_(most_bytes) {}
+  /// `most_bytes` is under 2 GiB.
+  explicit RememberedRecords(std::size_t most_bytes);
 
   /// Nothing if `key` was not remembered. A record stays in place until `clear`.
   std::optional<Found> find(int key_number, std::string_view key) const;
@@ -31,25 +32,36 @@ class RememberedRecords {
   void clear();
 
  private:
+  /// Where an entry is, from 1 up, counting the bytes of all blocks together; 0 for none.
+  using Place = std::uint32_t;
+
+  /// Eight bytes, so that the slots of a hundred thousand jobs stay close to the processor.
   struct Slot {
-    std::uint64_t hash = 0;
-    /// The key number as one byte, the key, then the record; null while the slot is free.
-    const char* entry = nullptr;
-    std::uint32_t key_size = 0;
-    /// -1 when nothing was found.
-    std::int32_t record_size = 0;
+    /// The upper half of the key's hash; the lower half chose the slot.
+    std::uint32_t hash = 0;
+    Place entry = 0;
   };
 
-  static std::uint64_t hash_of(int key_number, std::string_view key);
-  static bool holds(const Slot& slot, int key_number, std::string_view key);
-  std::size_t place_for(std::uint64_t hash, int key_number, std::string_view key) const;
-  void grow_slots();
-  char* keep(std::size_t size);
+  /// What an entry begins with. Then comes the key, then the record.
+  struct Head {
+    /// -1 when nothing was found.
+    std::int32_t record_size;
+    std::uint16_t key_size;
+    std::uint8_t key_number;
+  };
 
   struct Free {
     void operator()(char* memory) const;
   };
   using Memory = std::unique_ptr<char[], Free>;
+
+  static std::uint64_t hash_of(int key_number, std::string_view key);
+  const char* entry_at(Place place) const;
+  bool holds(const Slot& slot, std::uint64_t hash, int key_number, std::string_view key) const;
+  std::size_t place_for(std::uint64_t hash, int key_number, std::string_view key) const;
+  Found found_in(Place place) const;
+  void grow_slots();
+  Place keep(std::size_t size);
   static Memory allocate(std::size_t size, bool in_huge_pages);
 
   std::size_t most_bytes_;
@@ -57,10 +69,9 @@ class RememberedRecords {
   std::size_t entries_ = 0;
   Memory slot_memory_;
   std::span<Slot> slots_;
-  /// The entries, in blocks that never move.
+  /// The entries, in blocks of one size that never move.
   std::vector<Memory> blocks_;
-  char* free_ = nullptr;
-  char* block_end_ = nullptr;
+  std::size_t block_used_ = 0;
 };
 
 }  // namespace havrel
