@@ -98,15 +98,18 @@ std::optional<Size> Tty::size() const {
 }
 
 void Tty::write(std::string_view bytes) {
-  // A terminal that has stopped reading must not make the program deaf to a request to end.
-  const EndRequestsLetThrough let_through;
+  pollfd output{STDOUT_FILENO, POLLOUT, 0};
   while (!bytes.empty()) {
+    // Requests to end are let through only while the terminal takes nothing: one that has stopped
+    // reading must not make the program deaf to them, and the notice of a wait for a lock must not
+    // let one in between a deletion and the line that lists it.
+    if (poll(&output, 1, 0) == 0) {
+      const EndRequestsLetThrough let_through;
+      poll(&output, 1, -1);
+    }
     if (const ssize_t sent = ::write(STDOUT_FILENO, bytes.data(), bytes.size()); sent >= 0) {
       bytes.remove_prefix(sent);
-    } else if (errno == EAGAIN || errno == EINTR) {
-      pollfd output{STDOUT_FILENO, POLLOUT, 0};
-      poll(&output, 1, -1);
-    } else {
+    } else if (errno != EAGAIN && errno != EINTR) {
       hang_up();
     }
   }

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <csignal>
 #include <optional>
 #include <stdexcept>
 
@@ -65,6 +66,26 @@ TEST_F(LockWait, OfAReportIsShownUntilTheShellLetsGoAndThenEveryTaskIsListed) {
   }
   report->wait_until("the display", [&] { return report->program() == "KVBDISPL"; });
   EXPECT_EQ(times_in(read_file(report_file(2)), "  BOLT-0001  "), 40);
+}
+
+// Painting the notice away must not let the request in between the deletion and its line.
+TEST_F(LockWait, ATerminationDuringThePurgesWaitForALockLeavesNoDeletedTaskUnlisted) {
+  const std::vector<std::string> before = put_tasks("DONE0001", 20, true);
+  std::optional<PseudoTerminal> purge;
+  {
+    const ShellLock lock(agency.directory() / "havrel.db", "IMMEDIATE");
+    purge.emplace(command("KQFTASK", 3, "DONE0001DONE0001NNNS"));
+    purge->wait_for(busy_files);
+    purge->send_signal(SIGTERM);
+  }
+  EXPECT_EQ(purge->wait_for_exit(), 128 + SIGTERM);
+  const std::vector<std::string> left = stored_keys("DONE");
+  const std::ptrdiff_t deleted = std::ssize(before) - std::ssize(left);
+  const auto listing = report_file(3);
+  const std::vector<std::string> listed =
+      purged_keys(std::filesystem::exists(listing) ? read_file(listing) : "");
+  EXPECT_EQ(deleted, 1);
+  EXPECT_EQ(std::ssize(listed), deleted);
 }
 
 }  // namespace
