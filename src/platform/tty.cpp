@@ -103,7 +103,7 @@ void Tty::write(std::string_view bytes) {
     // Requests to end are let through only while the terminal takes nothing: one that has stopped
     // reading must not make the program deaf to them, and the notice of a wait for a lock must not
     // let one in between a deletion and the line that lists it.
-    if (poll(&output, 1, 0) == 0) {
+    while (poll(&output, 1, 0) == 0) {
       const EndRequestsLetThrough let_through;
       poll(&output, 1, -1);
     }
