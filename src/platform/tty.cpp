@@ -110,7 +110,9 @@ void Tty::write(std::string_view bytes) {
     if (const ssize_t sent = ::write(STDOUT_FILENO, bytes.data(), bytes.size()); sent >= 0) {
       bytes.remove_prefix(sent);
     } else if (errno != EAGAIN && errno != EINTR) {
-      hang_up();
+      // The terminal is gone. What it no longer shows is lost to nobody, and the hang-up that came
+      // with it ends the program once the deletion in hand is listed; the next read, if not.
+      return;
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 
 #include "system/busy_agency.h"
 
@@ -69,23 +70,30 @@ TEST_F(LockWait, OfAReportIsShownUntilTheShellLetsGoAndThenEveryTaskIsListed) {
 }
 
 // Painting the notice away must not let the request in between the deletion and its line.
-TEST_F(LockWait, ATerminationDuringThePurgesWaitForALockLeavesNoDeletedTaskUnlisted) {
-  const std::vector<std::string> before = put_tasks("DONE0001", 20, true);
-  std::optional<PseudoTerminal> purge;
-  {
-    const ShellLock lock(agency.directory() / "havrel.db", "IMMEDIATE");
-    purge.emplace(command("KQFTASK", 3, "DONE0001DONE0001NNNS"));
-    purge->wait_for(busy_files);
-    purge->send_signal(SIGTERM);
+TEST_F(LockWait, ATerminationOrAHangUpDuringThePurgesWaitForALockLeavesNoDeletedTaskUnlisted) {
+  for (const auto& [signal, station, job] :
+       {std::tuple{SIGTERM, 3, "DONE0001"}, std::tuple{SIGHUP, 4, "DONE0002"}}) {
+    SCOPED_TRACE(job);
+    const std::vector<std::string> before = put_tasks(job, 20, true);
+    std::optional<PseudoTerminal> purge;
+    {
+      const ShellLock lock(agency.directory() / "havrel.db", "IMMEDIATE");
+      purge.emplace(command("KQFTASK", station, std::string(job) + job + "NNNS"));
+      purge->wait_for(busy_files);
+      if (signal == SIGHUP) {
+        purge->hang_up();
+      } else {
+        purge->send_signal(signal);
+      }
+    }
+    EXPECT_EQ(purge->wait_for_exit(), 128 + signal);
+    const std::ptrdiff_t deleted = std::ssize(before) - std::ssize(stored_keys(job));
+    const auto listing = report_file(station);
+    const std::vector<std::string> listed =
+        purged_keys(std::filesystem::exists(listing) ? read_file(listing) : "");
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(std::ssize(listed), deleted);
   }
-  EXPECT_EQ(purge->wait_for_exit(), 128 + SIGTERM);
-  const std::vector<std::string> left = stored_keys("DONE");
-  const std::ptrdiff_t deleted = std::ssize(before) - std::ssize(left);
-  const auto listing = report_file(3);
-  const std::vector<std::string> listed =
-      purged_keys(std::filesystem::exists(listing) ? read_file(listing) : "");
-  EXPECT_EQ(deleted, 1);
-  EXPECT_EQ(std::ssize(listed), deleted);
 }
 
 }  // namespace
