@@ -179,6 +179,13 @@ TEST_F(Launch, SaysInOneLineWhenTheDataDirectoryIsAFileOrALinkToNothing) {
     }
   }
   EXPECT_FALSE(std::filesystem::exists(scratch.path() / "gone"));
+
+  std::filesystem::create_directories(fresh);
+  write_file(fresh + "/printed", "");
+  EXPECT_FALSE(havrel({"--data", fresh, "init"}));
+  EXPECT_EQ(errors,
+            "havrel: " + fresh + "/printed is not a directory, and the printouts go there\n");
+  EXPECT_FALSE(std::filesystem::exists(fresh + "/havrel.db"));
 }
 
 TEST(DefaultDataDirectory, FollowsTheUsersEnvironment) {

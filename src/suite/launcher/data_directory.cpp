@@ -3,6 +3,7 @@
 #include "frame/suite_programs.h"
 #include "masterfiles/data_files.h"
 #include "runtime/data_schema.h"
+#include "suite/launcher/input_error.h"
 #include "suite/launcher/text_files.h"
 
 namespace havrel {
@@ -31,8 +32,13 @@ std::filesystem::path DataDirectory::settings_path() const { return data_path_ +
 
 void DataDirectory::create(const Settings& settings, std::span<const RecordImport> records) const {
   std::filesystem::create_directories(data_path_);
+  const std::filesystem::path printed = data_path_ + "printed";
+  // Left to the library, this would be a "filesystem error".
+  if (std::filesystem::exists(printed) && !std::filesystem::is_directory(printed)) {
+    throw BadValue(printed.string() + " is not a directory, and the printouts go there");
+  }
   // Made now, it gets what an office sets up for the directory, as its group.
-  std::filesystem::create_directory(data_path_ + "printed");
+  std::filesystem::create_directory(printed);
   write_text_file_unless_present(settings_path(), settings_file_text(settings));
   create_data_files(data_path_, all_data_files, {clock_});
   if (records.empty()) return;
