@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -29,7 +30,7 @@ RememberedRecords::RememberedRecords(std::size_t most_bytes) : most_bytes_(most_
 }
 
 std::optional<RememberedRecords::Found> RememberedRecords::find(int key_number,
-                                                                std::string_view key) const {
+                                                                std::string_view key) {
   if (entries_ == 0) return std::nullopt;
   const Slot& slot = slots_[place_for(hash_of(key_number, key), key_number, key)];
   if (slot.entry == 0) return std::nullopt;
@@ -38,11 +39,14 @@ std::optional<RememberedRecords::Found> RememberedRecords::find(int key_number,
 
 RememberedRecords::Found RememberedRecords::remember(int key_number, std::string_view key,
                                                      Found found) {
-  const std::size_t entry_size =
-      rounded_up(sizeof(Head) + key.size() + (found ? found->size() : 0), alignof(Head));
+  const std::string_view kept =
+      found ? found->substr(0, found->find_last_not_of(' ') + 1) : std::string_view();
+  const std::size_t entry_size = rounded_up(sizeof(Head) + key.size() + kept.size(), alignof(Head));
   const bool grows = 2 * (entries_ + 1) > slots_.size();
   const std::size_t more_slots = grows ? std::max(first_slots, slots_.size()) : 0;
-  if (bytes_ + entry_size + more_slots * sizeof(Slot) > most_bytes_ || entry_size > block_size) {
+  // Larger entries than a Head can tell of are not kept; records are far smaller.
+  if (bytes_ + entry_size + more_slots * sizeof(Slot) > most_bytes_ ||
+      entry_size > std::numeric_limits<std::uint16_t>::max()) {
     return found;
   }
   if (grows) grow_slots();
@@ -53,10 +57,12 @@ RememberedRecords::Found RememberedRecords::remember(int key_number, std::string
   const Place place = keep(entry_size);
   char* const entry = blocks_.back().get() + block_used_ - entry_size;
   const Head head{found ? static_cast<std::int32_t>(found->size()) : -1,
-                  static_cast<std::uint16_t>(key.size()), static_cast<std::uint8_t>(key_number)};
+                  static_cast<std::uint16_t>(kept.size()), static_cast<std::uint16_t>(key.size()),
+                  static_cast<std::uint8_t>(key_number)};
   std::memcpy(entry, &head, sizeof(head));
-  std::memcpy(entry + sizeof(Head), key.data(), key.size());
-  if (found) std::memcpy(entry + sizeof(Head) + key.size(), found->data(), found->size());
+  // Either may be empty, with no bytes behind it at all.
+  std::ranges::copy(key, entry + sizeof(Head));
+  std::ranges::copy(kept, entry + sizeof(Head) + key.size());
   slot = {static_cast<std::uint32_t>(hash >> 32), place};
   bytes_ += entry_size;
   ++entries_;
@@ -87,8 +93,8 @@ bool RememberedRecords::holds(const Slot& slot, std::uint64_t hash, int key_numb
   const char* const entry = entry_at(slot.entry);
   Head head{};
   std::memcpy(&head, entry, sizeof(head));
-  return head.key_number == key_number && head.key_size == key.size() &&
-         std::memcmp(entry + sizeof(Head), key.data(), key.size()) == 0;
+  return head.key_number == key_number &&
+         std::string_view(entry + sizeof(Head), head.key_size) == key;
 }
 
 /// The slot that holds the key, or the free one where it belongs. There is always a free one.
@@ -101,13 +107,14 @@ std::size_t RememberedRecords::place_for(std::uint64_t hash, int key_number,
   }
 }
 
-RememberedRecords::Found RememberedRecords::found_in(Place place) const {
+RememberedRecords::Found RememberedRecords::found_in(Place place) {
   const char* const entry = entry_at(place);
   Head head{};
   std::memcpy(&head, entry, sizeof(head));
   if (head.record_size < 0) return std::nullopt;
-  return std::string_view(entry + sizeof(Head) + head.key_size,
-                          static_cast<std::size_t>(head.record_size));
+  record_.assign(entry + sizeof(Head) + head.key_size, head.kept_size);
+  record_.resize(static_cast<std::size_t>(head.record_size), ' ');
+  return record_;
 }
 
 void RememberedRecords::grow_slots() {

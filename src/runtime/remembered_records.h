@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,8 @@ namespace havrel {
 /// its look-ups in no order still finds those that it keeps.
 ///
 /// A list in due order looks its jobs up at random, so each look-up is made to touch as little
-/// memory as it can: a flat table of small slots, and each key beside its record.
+/// memory as it can: a flat table of small slots, and each key beside its record, which is kept
+/// without the blanks that it ends with. Most records end in many.
 class RememberedRecords {
  public:
   using Found = std::optional<std::string_view>;
@@ -23,10 +25,10 @@ class RememberedRecords {
   /// `most_bytes` is under 2 GiB.
   explicit RememberedRecords(std::size_t most_bytes);
 
-  /// Nothing if `key` was not remembered. A record stays in place until `clear`.
-  std::optional<Found> find(int key_number, std::string_view key) const;
+  /// Nothing if `key` was not remembered. A record that it gives is good until the next call.
+  std::optional<Found> find(int key_number, std::string_view key);
 
-  /// Returns `found`, or the remembered copy of it.
+  /// Returns `found`, or the remembered copy of it, which is good until the next call.
   Found remember(int key_number, std::string_view key, Found found);
 
   void clear();
@@ -46,6 +48,8 @@ class RememberedRecords {
   struct Head {
     /// -1 when nothing was found.
     std::int32_t record_size;
+    /// Up to the blanks at the end.
+    std::uint16_t kept_size;
     std::uint16_t key_size;
     std::uint8_t key_number;
   };
@@ -59,7 +63,7 @@ class RememberedRecords {
   const char* entry_at(Place place) const;
   bool holds(const Slot& slot, std::uint64_t hash, int key_number, std::string_view key) const;
   std::size_t place_for(std::uint64_t hash, int key_number, std::string_view key) const;
-  Found found_in(Place place) const;
+  Found found_in(Place place);
   void grow_slots();
   Place keep(std::size_t size);
   static Memory allocate(std::size_t size, bool in_huge_pages);
@@ -72,6 +76,8 @@ class RememberedRecords {
   /// The entries, in blocks of one size that never move.
   std::vector<Memory> blocks_;
   std::size_t block_used_ = 0;
+  /// The record last handed out, with its blanks at the end again.
+  std::string record_;
 };
 
 }  // namespace havrel

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace havrel {
 namespace {
 
 /// What `find` says, in words.
-std::string answer(const RememberedRecords& remembered, int key_number, std::string_view key) {
+std::string answer(RememberedRecords& remembered, int key_number, std::string_view key) {
   const std::optional<RememberedRecords::Found> found = remembered.find(key_number, key);
   if (!found) return "not remembered";
   return *found ? std::string(**found) : "not on file";
@@ -32,7 +33,17 @@ TEST(RememberedRecords, KeepWhatWasFoundAndWhatWasNotUntilCleared) {
   EXPECT_EQ(answer(remembered, 0, "ZZZZ"), "not remembered");
 }
 
-TEST(RememberedRecords, WhenFullKeepAllThatTheyHaveInPlaceAndTakeNoMore) {
+TEST(RememberedRecords, GiveBackTheBlanksThatARecordEndsWith) {
+  RememberedRecords remembered(1 << 20);
+  const std::vector<std::string> records{"0001  Client one" + std::string(40, ' '),
+                                         std::string(56, ' '), "0003  x  y", " 0004"};
+  for (const std::string& record : records) remembered.remember(0, record.substr(0, 4), record);
+  for (const std::string& record : records) {
+    EXPECT_EQ(answer(remembered, 0, record.substr(0, 4)), record);
+  }
+}
+
+TEST(RememberedRecords, WhenFullKeepAllThatTheyHaveAndTakeNoMore) {
   constexpr int offered = 3'000;
   const std::string record(500, 'r');
   RememberedRecords remembered(1 << 20);
@@ -52,7 +63,7 @@ TEST(RememberedRecords, WhenFullKeepAllThatTheyHaveInPlaceAndTakeNoMore) {
         remembered.find(0, std::to_string(1000 + n));
     if (n < fitting) {
       ASSERT_TRUE(found && *found) << n;
-      EXPECT_EQ((*found)->data(), answers[n]->data()) << n;
+      EXPECT_EQ(**found, record) << n;
     } else {
       EXPECT_FALSE(kept(n)) << n;
       EXPECT_EQ(found, std::nullopt) << n;
