@@ -1,6 +1,7 @@
 #include "runtime/form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/code_page.h"
 
@@ -17,6 +18,30 @@ std::vector<Rule> rules_of(std::string_view line) {
     at = end;
   }
   return rules;
+}
+
+FormField date_part(const Field& record_field, EntryType type, bool required) {
+  const auto [min, max] = [type]() -> std::pair<const char*, const char*> {
+    switch (type) {
+      case EntryType::month:
+      case EntryType::today_month:
+        return {"01", "12"};
+      case EntryType::day:
+      case EntryType::today_day:
+        return {"01", "31"};
+      case EntryType::current_hour:
+        return {"00", "23"};
+      case EntryType::current_minute:
+        return {"00", "59"};
+      default:
+        return {"00", "99"};
+    }
+  }();
+  return {.record_field = record_field,
+          .entry_type = type,
+          .required = required,
+          .min_value = min,
+          .max_value = max};
 }
 
 Form::Form(FormDefinition definition, DateOrder date_order, const Date& today)

@@ -90,6 +90,10 @@ struct FormField {
   bool hidden() const { return entry_type == EntryType::text && decimals != 0; }
 };
 
+/// A part of a date or a time, keyed as `type` within its calendar's or clock's limits: a month
+/// 01 to 12, a day 01 to 31, a year 00 to 99, an hour 00 to 23, a minute 00 to 59.
+FormField date_part(const Field& record_field, EntryType type, bool required = false);
+
 /// The row on which the first line of a form's picture stands, below the suite header.
 inline constexpr int first_picture_row = 3;
 
