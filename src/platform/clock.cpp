@@ -16,6 +16,14 @@ std::chrono::steady_clock::time_point SystemClock::ticks() {
   return std::chrono::steady_clock::now();
 }
 
+std::chrono::steady_clock::time_point SystemClock::rough_ticks() {
+  // The steady clock reads CLOCK_MONOTONIC; this is the same clock as of the last timer tick.
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return std::chrono::steady_clock::time_point(std::chrono::seconds(now.tv_sec) +
+                                               std::chrono::nanoseconds(now.tv_nsec));
+}
+
 void SystemClock::sleep_for(std::chrono::microseconds duration) {
   std::this_thread::sleep_for(duration);
 }

@@ -24,6 +24,10 @@ class Clock {
   /// For measuring intervals; never runs backwards.
   virtual std::chrono::steady_clock::time_point ticks() = 0;
 
+  /// `ticks` as it was up to a few milliseconds ago, for a check made on every request, where a
+  /// full reading would cost a good part of the request.
+  virtual std::chrono::steady_clock::time_point rough_ticks() { return ticks(); }
+
   /// Lets `duration` pass by `ticks`.
   virtual void sleep_for(std::chrono::microseconds duration) = 0;
 };
@@ -32,6 +36,7 @@ class SystemClock final : public Clock {
  public:
   LocalTime now() override;
   std::chrono::steady_clock::time_point ticks() override;
+  std::chrono::steady_clock::time_point rough_ticks() override;
   void sleep_for(std::chrono::microseconds duration) override;
 };
 
