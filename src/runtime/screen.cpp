@@ -1,11 +1,20 @@
 #include "runtime/screen.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace havrel {
 
 void Screen::print(std::string_view text) {
-  for (const char character : text) {
-    if (grid().contains(cursor())) state_.grid[cursor()] = {character, colours().attribute()};
-    ++state_.cursor.column;
+  // What runs past either end of its row is not drawn; the cursor goes on all the same.
+  const Position start = cursor();
+  state_.cursor.column += static_cast<int>(text.size());
+  if (start.row < 1 || start.row > grid().size().rows) return;
+  const long long beyond = start.column + static_cast<long long>(text.size());
+  const int end = static_cast<int>(std::min<long long>(beyond, grid().size().columns + 1));
+  const std::uint8_t attribute = colours().attribute();
+  for (int column = std::max(start.column, 1); column < end; ++column) {
+    state_.grid[{start.row, column}] = {text[column - start.column], attribute};
   }
 }
 

@@ -19,13 +19,15 @@ class Consoles : public ::testing::Test {
 TEST_F(Consoles, ShowNothingUntilAKeyIsWantedAndLetGoOfLocksFirst) {
   console.print_at({25, 78}, "a\x1B[2J");
   console.print_at({26, 1}, "below");
+  console.print_at({3, -1}, "xyz");
+  console.print("!");
   EXPECT_EQ(terminal.row(25), "");
 
   terminal.when_shown("a", [&] { EXPECT_GT(releases, 0); });
   terminal.resize({30, 100});
   terminal.type("k");
   EXPECT_EQ(console.wait_any_key(), Key{'k'});
-  EXPECT_EQ(terminal.text(), std::string(24, '\n') + std::string(77, ' ') + "a←[\n");
+  EXPECT_EQ(terminal.text(), "\n\nz!" + std::string(22, '\n') + std::string(77, ' ') + "a←[\n");
 }
 
 TEST_F(Consoles, PollForEscapeWithoutLosingKeysTypedAhead) {
