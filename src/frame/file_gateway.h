@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -24,6 +25,9 @@ class FileGateway {
 
   /// Runs `work` as one write: if it throws, nothing that it wrote stays.
   void in_one_transaction(const std::function<void()>& work) { manager_.in_one_transaction(work); }
+
+  /// Changes whenever a read may find other records than before.
+  std::uint64_t data_version() { return manager_.data_version(); }
 
   /// The settings that say which files exist.
   const SuiteOptions& options() const { return options_; }

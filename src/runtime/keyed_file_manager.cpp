@@ -44,6 +44,11 @@ void KeyedFileManager::in_one_transaction(const std::function<void()>& work) {
   store().in_one_transaction(work);
 }
 
+std::uint64_t KeyedFileManager::data_version() {
+  store().before_read();
+  return store().data_epoch();
+}
+
 RecordStore& KeyedFileManager::store() {
   if (!store_) store_ = std::make_unique<RecordStore>(data_path_, waiting_);
   return *store_;

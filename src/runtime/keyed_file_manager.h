@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,6 +34,10 @@ class KeyedFileManager {
 
   /// Runs `work` as one write: if it throws, nothing that it wrote stays.
   void in_one_transaction(const std::function<void()>& work);
+
+  /// Changes whenever a read may find other records than before: this program or another station
+  /// wrote. It is taken as a read would take it, within the read transaction.
+  std::uint64_t data_version();
 
  private:
   RecordStore& store();

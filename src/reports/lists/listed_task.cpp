@@ -12,6 +12,10 @@ ListedTask::ListedTask(FileGateway& files, DateOrder date_order, const Date& tod
       jobs_(files),
       employees_(files),
       control_(files),
+      descriptions_(files, categories_),
+      status_descriptions_(files, statuses_),
+      employee_names_(files, employees_),
+      client_names_(files, clients_),
       date_order_(date_order),
       today_ymd_(today.ymd_text()) {}
 
@@ -26,18 +30,18 @@ void ListedTask::read_report_control() {
   report_due_today_text_ = control_[control_record::due_today_text];
 }
 
-std::string_view ListedTask::description() { return categories_.name_of(task_code()); }
+std::string_view ListedTask::description() { return descriptions_.name_of(task_code()); }
 
 std::string_view ListedTask::status_description() {
-  return is_blank(status_code()) ? "" : statuses_.name_of(status_code());
+  return is_blank(status_code()) ? "" : status_descriptions_.name_of(status_code());
 }
 
 std::string_view ListedTask::employee_name() {
   if (employee_code() == employee_record::unassigned) return "Unassigned";
-  return employees_.name_of(employee_code());
+  return employee_names_.name_of(employee_code());
 }
 
-std::string_view ListedTask::client_name() { return clients_.name_of(client_code()); }
+std::string_view ListedTask::client_name() { return client_names_.name_of(client_code()); }
 
 std::string_view ListedTask::job_description() { return jobs_.name_of(client_job()); }
 

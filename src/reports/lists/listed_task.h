@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "masterfiles/data_files.h"
+#include "reports/lists/code_names.h"
 #include "runtime/dates.h"
 
 namespace havrel {
@@ -65,6 +66,10 @@ class ListedTask {
   JobFile jobs_;
   EmployeeFile employees_;
   ControlFile control_;
+  CodeNames descriptions_;
+  CodeNames status_descriptions_;
+  CodeNames employee_names_;
+  CodeNames client_names_;
 
   DateOrder date_order_;
   std::string today_ymd_;
