@@ -1,6 +1,8 @@
 #include "masterfiles/data_file.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 namespace havrel {
 
@@ -30,8 +32,14 @@ bool DataFile::read_from(std::string_view key) {
 }
 
 void DataFile::put_key(std::string_view key) {
-  const std::string kept(key);  // The key may be a view of the record that is about to be blanked.
-  key = kept;
+  // The key may be a view of the record that is about to be blanked.
+  const std::string& text = record().text();
+  const std::less<const char*> before;
+  std::string kept;
+  if (!before(key.data(), text.data()) && before(key.data(), text.data() + text.size())) {
+    kept = key;
+    key = kept;
+  }
   record().blank();
   for (const Field& field : definition().key_paths[request_.key_number].fields) {
     record().set(field, key);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace havrel {
@@ -33,6 +34,18 @@ std::string_view format_number(NumberText& text, double value, int decimals, boo
   }
   if (value < 0 && units != 0) *--at = '-';
   return {at, static_cast<std::size_t>(end - at)};
+}
+
+enum class Align { left, right };
+
+/// Puts `text` in the `width` bytes at `field`, cut or filled with blanks, each in one call: a list
+/// fills a dozen fields a line.
+void write_over(char* field, std::size_t width, std::string_view text, Align align) {
+  text = text.substr(0, width);
+  const std::size_t blank = width - text.size();
+  char* const text_at = align == Align::left ? field : field + blank;
+  if (!text.empty()) std::memcpy(text_at, text.data(), text.size());
+  std::memset(align == Align::left ? field + text.size() : field, ' ', blank);
 }
 
 }  // namespace
@@ -88,16 +101,10 @@ std::string PrintMask::fill(std::initializer_list<Value> values) const {
         line.replace(at, slot.width, number);
         moved += number.size() - slot.width;
       } else {
-        char* const field = line.data() + at;
-        const std::size_t blank = slot.width - number.size();
-        std::fill_n(field, blank, ' ');
-        std::ranges::copy(number, field + blank);
+        write_over(line.data() + at, slot.width, number, Align::right);
       }
     } else {
-      char* const field = line.data() + at;
-      const std::string_view text = std::get<std::string_view>(*value).substr(0, slot.width);
-      std::ranges::copy(text, field);
-      std::fill_n(field + text.size(), slot.width - text.size(), ' ');
+      write_over(line.data() + at, slot.width, std::get<std::string_view>(*value), Align::left);
     }
     ++value;
   }

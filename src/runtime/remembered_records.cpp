@@ -112,8 +112,10 @@ RememberedRecords::Found RememberedRecords::found_in(Place place) {
   Head head{};
   std::memcpy(&head, entry, sizeof(head));
   if (head.record_size < 0) return std::nullopt;
-  record_.assign(entry + sizeof(Head) + head.key_size, head.kept_size);
-  record_.resize(static_cast<std::size_t>(head.record_size), ' ');
+  // Mostly the records handed out are of one file, and so of one length.
+  record_.resize(static_cast<std::size_t>(head.record_size));
+  std::memcpy(record_.data(), entry + sizeof(Head) + head.key_size, head.kept_size);
+  std::memset(record_.data() + head.kept_size, ' ', record_.size() - head.kept_size);
   return record_;
 }
 
