@@ -11,6 +11,11 @@ namespace {
 /// Room for the jobs of a million tasks.
 constexpr std::size_t most_remembered_bytes = std::size_t{48} << 20;
 
+/// A look-up by primary key that is not remembered reads this many records from that key on, since
+/// a list that meets its keys in no order soon wants the next ones too, and a seek costs about as
+/// much as stepping through all of them.
+constexpr int read_ahead_records = 32;
+
 std::string unchanged_row(const FileDefinition& file) {
   return " WHERE " + key_column(file, 0) + " = ?1 AND record = ?2";
 }
@@ -42,6 +47,11 @@ RecordTable::Found RecordTable::with_key(int key_number, std::string_view key) {
     data_epoch_ = store_.data_epoch();
   }
   if (const std::optional<Found> known = remembered_.find(key_number, key)) return *known;
+  if (key_number == 0) {
+    read_ahead_from(key);
+    if (const std::optional<Found> known = remembered_.find(key_number, key)) return *known;
+  }
+  // What was read ahead could not all be kept.
   Statement& query = path(key_number).equal;
   const Found read = row_of(query.start({key}));
   const Found found = remembered_.remember(key_number, key, read);
@@ -84,6 +94,25 @@ RecordTable::Path& RecordTable::path(int key_number) {
                          store_.prepare(select + " < ?1 ORDER BY " + key + " DESC")});
   }
   return *queries;
+}
+
+void RecordTable::read_ahead_from(std::string_view key) {
+  if (!read_ahead_) {
+    const std::string column = key_column(file_, 0);
+    read_ahead_.emplace(store_.prepare("SELECT record FROM " + std::string(file_.name) + " WHERE " +
+                                       column + " >= ?1 ORDER BY " + column));
+  }
+  read_ahead_->start({key});
+  bool on_file = false;
+  for (int count = 0; count < read_ahead_records; ++count) {
+    const Found record = row_of(*read_ahead_);
+    if (!record) break;
+    file_.key_paths[0].put_key_of(*record, read_ahead_key_);
+    on_file = on_file || read_ahead_key_ == key;
+    remembered_.remember(0, read_ahead_key_, record);
+  }
+  read_ahead_->reset();
+  if (!on_file) remembered_.remember(0, key, std::nullopt);
 }
 
 RecordTable::Found RecordTable::scan(int key_number, Direction direction, std::string_view key) {

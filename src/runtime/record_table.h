@@ -45,6 +45,7 @@ class RecordTable {
   };
 
   Path& path(int key_number);
+  void read_ahead_from(std::string_view key);
   Found scan(int key_number, Direction direction, std::string_view key);
   Found row_of(Statement& query) const;
 
@@ -64,6 +65,9 @@ class RecordTable {
 
   RememberedRecords remembered_;
   std::uint64_t data_epoch_ = 0;
+  /// The records from a primary key on, apart from any scan's cursor; prepared when first needed.
+  std::optional<Statement> read_ahead_;
+  std::string read_ahead_key_;
 };
 
 }  // namespace havrel
