@@ -16,6 +16,7 @@ ListedTask::ListedTask(FileGateway& files, DateOrder date_order, const Date& tod
       status_descriptions_(files, statuses_),
       employee_names_(files, employees_),
       client_names_(files, clients_),
+      job_descriptions_(files, jobs_),
       date_order_(date_order),
       today_ymd_(today.ymd_text()) {}
 
@@ -43,7 +44,7 @@ std::string_view ListedTask::employee_name() {
 
 std::string_view ListedTask::client_name() { return client_names_.name_of(client_code()); }
 
-std::string_view ListedTask::job_description() { return jobs_.name_of(client_job()); }
+std::string_view ListedTask::job_description() { return job_descriptions_.name_of(client_job()); }
 
 std::string_view ListedTask::due_indicator() const {
   if (is_held() || !is_blank(tasks_[task_record::completed_year])) return "";

@@ -70,6 +70,7 @@ class ListedTask {
   CodeNames status_descriptions_;
   CodeNames employee_names_;
   CodeNames client_names_;
+  CodeNames job_descriptions_;
 
   DateOrder date_order_;
   std::string today_ymd_;

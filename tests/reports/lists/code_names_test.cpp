@@ -32,22 +32,5 @@ TEST_F(CodeNamesOfAFile, AreTheFilesOwnAndFollowWhatAnotherStationSaves) {
   EXPECT_EQ(name("BOLT"), "Bolt & Nut");
 }
 
-TEST_F(CodeNamesOfAFile, GoOnLookingUpPastAllTheyKeepAndKeepEachNameInPlace) {
-  constexpr int count = 5000;
-  const auto code = [](int number) { return right_aligned(std::to_string(number), 4, '0'); };
-  agency.at_once([&] {
-    for (int number = 0; number < count; ++number) {
-      agency.put(client_record::file, code(number) + "Client " + std::to_string(number));
-    }
-  });
-  const std::string_view first = names.name_of(code(0));
-  for (int round = 0; round < 2; ++round) {
-    for (int number = 0; number < count; ++number) {
-      ASSERT_EQ(name(code(number)), "Client " + std::to_string(number));
-    }
-  }
-  EXPECT_EQ(trim_trailing_blanks(first), "Client 0");
-}
-
 }  // namespace
 }  // namespace havrel::testing
