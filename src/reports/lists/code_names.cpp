@@ -1,14 +1,80 @@
 #include "reports/lists/code_names.h"
 
+#include <sys/mman.h>
+
+#include <cstring>
+#include <functional>
+#include <utility>
+
 namespace havrel {
 
 std::string_view CodeNames::name_of(std::string_view code) {
   if (const std::uint64_t version = files_.data_version(); version != data_version_) {
-    names_.clear();
+    forget_all();
     data_version_ = version;
   }
-  if (const auto known = names_.find(0, code)) return **known;
-  return *names_.remember(0, code, file_.name_of(code));
+  const std::uint32_t hash = hash_of(code);
+  if (const Cell& cell = cell_for(code, hash); cell.hash != 0) {
+    return {cell.text.data() + cell.code_size, cell.name_size};
+  }
+
+  const std::string_view name = file_.name_of(code);
+  if (code.size() + name.size() > Cell{}.text.size()) return name;
+  // Three quarters full at most, so that a search seldom goes past a cell or two.
+  if (4 * (used_ + 1) > 3 * cell_count_) {
+    if (cell_count_ == most_cells) return name;
+    grow();
+  }
+  Cell& cell = cell_for(code, hash);
+  cell.hash = hash;
+  cell.code_size = static_cast<std::uint8_t>(code.size());
+  cell.name_size = static_cast<std::uint8_t>(name.size());
+  std::memcpy(cell.text.data(), code.data(), code.size());
+  std::memcpy(cell.text.data() + code.size(), name.data(), name.size());
+  ++used_;
+  return {cell.text.data() + cell.code_size, cell.name_size};
+}
+
+void CodeNames::expect(std::string_view code) const {
+  __builtin_prefetch(&cells_[hash_of(code) & (cell_count_ - 1)]);
+}
+
+std::uint32_t CodeNames::hash_of(std::string_view code) {
+  const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(code));
+  return hash == 0 ? 1 : hash;
+}
+
+CodeNames::Cell& CodeNames::cell_for(std::string_view code, std::uint32_t hash) const {
+  const std::size_t mask = cell_count_ - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    Cell& cell = cells_[at];
+    if (cell.hash == 0) return cell;
+    if (cell.hash == hash && std::string_view(cell.text.data(), cell.code_size) == code) {
+      return cell;
+    }
+  }
+}
+
+void CodeNames::forget_all() {
+  cells_ = std::make_unique_for_overwrite<Cell[]>(first_cells);
+  cell_count_ = first_cells;
+  used_ = 0;
+  for (std::size_t at = 0; at < cell_count_; ++at) cells_[at].hash = 0;
+}
+
+void CodeNames::grow() {
+  const std::unique_ptr<Cell[]> old = std::exchange(cells_, {});
+  const std::size_t old_count = std::exchange(cell_count_, 2 * cell_count_);
+  cells_ = std::make_unique_for_overwrite<Cell[]>(cell_count_);
+  // Only advice: the jobs of a large agency are met at random, and in small pages nearly every
+  // look-up would cost a walk through the page tables as well.
+  madvise(cells_.get(), cell_count_ * sizeof(Cell), MADV_HUGEPAGE);
+  for (std::size_t at = 0; at < cell_count_; ++at) cells_[at].hash = 0;
+  for (std::size_t at = 0; at < old_count; ++at) {
+    const Cell& cell = old[at];
+    if (cell.hash != 0)
+      cell_for(std::string_view(cell.text.data(), cell.code_size), cell.hash) = cell;
+  }
 }
 
 }  // namespace havrel

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "masterfiles/data_file.h"
-#include "runtime/remembered_records.h"
 
 namespace havrel {
 
@@ -14,19 +15,43 @@ namespace havrel {
 /// through the file costs several times what this does.
 class CodeNames {
  public:
-  CodeNames(FileGateway& files, DataFile& file) : files_(files), file_(file) {}
+  CodeNames(FileGateway& files, DataFile& file) : files_(files), file_(file) { forget_all(); }
 
   /// Good until the next call.
   std::string_view name_of(std::string_view code);
 
+  /// Starts bringing where `code` belongs near the processor, for `name_of` a little later: a list
+  /// in due order meets its jobs at random, and would otherwise wait for each.
+  void expect(std::string_view code) const;
+
  private:
-  /// Room for the names of the jobs of a million tasks; past it, the rest are looked up each time.
-  static constexpr std::size_t most_bytes = std::size_t{16} << 20;
+  /// A code and its name in one line of the processor's cache, so that a list in due order, which
+  /// meets its jobs at random, finds each name in one reach into memory.
+  struct alignas(64) Cell {
+    /// 0 for a free cell.
+    std::uint32_t hash;
+    std::uint8_t code_size;
+    std::uint8_t name_size;
+    /// The code, then the name. A longer pair is looked up each time; none of the suite's is.
+    std::array<char, 58> text;
+  };
+
+  static constexpr std::size_t first_cells = 64;
+  /// 32 MiB, room for the names of far more jobs than a million tasks have.
+  static constexpr std::size_t most_cells = std::size_t{1} << 19;
+
+  static std::uint32_t hash_of(std::string_view code);
+  /// The cell that holds `code`, or the free one where it belongs.
+  Cell& cell_for(std::string_view code, std::uint32_t hash) const;
+  void forget_all();
+  void grow();
 
   FileGateway& files_;
   DataFile& file_;
   std::uint64_t data_version_ = 0;
-  RememberedRecords names_{most_bytes};
+  std::unique_ptr<Cell[]> cells_;
+  std::size_t cell_count_ = 0;
+  std::size_t used_ = 0;
 };
 
 }  // namespace havrel

@@ -32,5 +32,25 @@ TEST_F(CodeNamesOfAFile, AreTheFilesOwnAndFollowWhatAnotherStationSaves) {
   EXPECT_EQ(name("BOLT"), "Bolt & Nut");
 }
 
+TEST_F(CodeNamesOfAFile, FindEachNameAgainAsTheyGrow) {
+  constexpr int count = 1000;
+  const auto code = [](int number) { return right_aligned(std::to_string(number), 4, '0'); };
+  agency.at_once([&] {
+    for (int number = 0; number < count; ++number) {
+      agency.put(client_record::file, code(number) + "Client " + std::to_string(number));
+    }
+  });
+  for (int round = 0; round < 2; ++round) {
+    for (int number = 0; number < count; ++number) {
+      ASSERT_EQ(name(code(number)), "Client " + std::to_string(number)) << round;
+    }
+  }
+  // Only the key's width of a code counts; a code and name too long to keep are looked up each
+  // time.
+  const std::string long_code = code(7) + std::string(40, 'x');
+  EXPECT_EQ(name(long_code), "Client 7");
+  EXPECT_EQ(name(long_code), "Client 7");
+}
+
 }  // namespace
 }  // namespace havrel::testing
