@@ -1,22 +1,18 @@
 #include "runtime/remembered_records.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
-#include <new>
 #include <stdexcept>
 #include <utility>
 
 namespace havrel {
 namespace {
 
-/// One huge page of the processor, and the size of each block of entries.
-constexpr std::size_t block_size = std::size_t{2} << 20;
+/// Each block of entries fills a huge page.
+constexpr std::size_t block_size = huge_page_size;
 constexpr std::size_t first_slots = 1024;
 
 std::size_t rounded_up(std::size_t size, std::size_t unit) {
@@ -120,10 +116,10 @@ RememberedRecords::Found RememberedRecords::found_in(Place place) {
 }
 
 void RememberedRecords::grow_slots() {
-  const Memory old_memory = std::exchange(slot_memory_, {});
+  const TableMemory old_memory = std::exchange(slot_memory_, {});
   const std::span<const Slot> old = slots_;
   const std::size_t count = std::max(first_slots, 2 * old.size());
-  slot_memory_ = allocate(count * sizeof(Slot), count * sizeof(Slot) >= block_size);
+  slot_memory_ = allocate_table_memory(count * sizeof(Slot), count * sizeof(Slot) >= block_size);
   Slot* const first = reinterpret_cast<Slot*>(slot_memory_.get());
   std::uninitialized_value_construct_n(first, count);
   slots_ = {first, count};
@@ -146,26 +142,12 @@ void RememberedRecords::grow_slots() {
 RememberedRecords::Place RememberedRecords::keep(std::size_t size) {
   if (blocks_.empty() || size > block_size - block_used_) {
     // A few remembered records need no more than the small pages that they touch.
-    blocks_.push_back(allocate(block_size, !blocks_.empty()));
+    blocks_.push_back(allocate_table_memory(block_size, !blocks_.empty()));
     block_used_ = 0;
   }
   const std::size_t at = (blocks_.size() - 1) * block_size + block_used_;
   block_used_ += size;
   return static_cast<Place>(at + 1);
 }
-
-/// A list in due order looks up tens of megabytes of records at random. In small pages nearly
-/// every look-up would cost a walk through the page tables as well; in huge ones it does not.
-RememberedRecords::Memory RememberedRecords::allocate(std::size_t size, bool in_huge_pages) {
-  const std::size_t alignment = in_huge_pages ? block_size : alignof(std::max_align_t);
-  size = rounded_up(size, alignment);
-  char* const memory = static_cast<char*>(std::aligned_alloc(alignment, size));
-  if (memory == nullptr) throw std::bad_alloc();
-  // Only advice: without it the memory serves all the same.
-  if (in_huge_pages) madvise(memory, size, MADV_HUGEPAGE);
-  return Memory(memory);
-}
-
-void RememberedRecords::Free::operator()(char* memory) const { std::free(memory); }
 
 }  // namespace havrel

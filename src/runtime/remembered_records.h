@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/table_memory.h"
+
 namespace havrel {
 
 /// What look-ups by key found, or that they found nothing. It holds at most `most_bytes`; once
@@ -54,11 +56,6 @@ class RememberedRecords {
     std::uint8_t key_number;
   };
 
-  struct Free {
-    void operator()(char* memory) const;
-  };
-  using Memory = std::unique_ptr<char[], Free>;
-
   static std::uint64_t hash_of(int key_number, std::string_view key);
   const char* entry_at(Place place) const;
   bool holds(const Slot& slot, std::uint64_t hash, int key_number, std::string_view key) const;
@@ -66,15 +63,14 @@ class RememberedRecords {
   Found found_in(Place place);
   void grow_slots();
   Place keep(std::size_t size);
-  static Memory allocate(std::size_t size, bool in_huge_pages);
 
   std::size_t most_bytes_;
   std::size_t bytes_ = 0;
   std::size_t entries_ = 0;
-  Memory slot_memory_;
+  TableMemory slot_memory_;
   std::span<Slot> slots_;
   /// The entries, in blocks of one size that never move.
-  std::vector<Memory> blocks_;
+  std::vector<TableMemory> blocks_;
   std::size_t block_used_ = 0;
   /// The record last handed out, with its blanks at the end again.
   std::string record_;

@@ -1,7 +1,5 @@
 #include "reports/lists/code_names.h"
 
-#include <sys/mman.h>
-
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -56,20 +54,23 @@ CodeNames::Cell& CodeNames::cell_for(std::string_view code, std::uint32_t hash) 
 }
 
 void CodeNames::forget_all() {
-  cells_ = std::make_unique_for_overwrite<Cell[]>(first_cells);
-  cell_count_ = first_cells;
+  make_cells(first_cells);
   used_ = 0;
-  for (std::size_t at = 0; at < cell_count_; ++at) cells_[at].hash = 0;
+}
+
+void CodeNames::make_cells(std::size_t count) {
+  const std::size_t size = count * sizeof(Cell);
+  memory_ = allocate_table_memory(size, size >= huge_page_size);
+  cells_ = reinterpret_cast<Cell*>(memory_.get());
+  cell_count_ = count;
+  for (std::size_t at = 0; at < count; ++at) cells_[at].hash = 0;
 }
 
 void CodeNames::grow() {
-  const std::unique_ptr<Cell[]> old = std::exchange(cells_, {});
-  const std::size_t old_count = std::exchange(cell_count_, 2 * cell_count_);
-  cells_ = std::make_unique_for_overwrite<Cell[]>(cell_count_);
-  // Only advice: the jobs of a large agency are met at random, and in small pages nearly every
-  // look-up would cost a walk through the page tables as well.
-  madvise(cells_.get(), cell_count_ * sizeof(Cell), MADV_HUGEPAGE);
-  for (std::size_t at = 0; at < cell_count_; ++at) cells_[at].hash = 0;
+  const TableMemory old_memory = std::exchange(memory_, {});
+  const Cell* const old = cells_;
+  const std::size_t old_count = cell_count_;
+  make_cells(2 * old_count);
   for (std::size_t at = 0; at < old_count; ++at) {
     const Cell& cell = old[at];
     if (cell.hash != 0)

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 #include "masterfiles/data_file.h"
+#include "runtime/table_memory.h"
 
 namespace havrel {
 
@@ -27,7 +27,7 @@ class CodeNames {
  private:
   /// A code and its name in one line of the processor's cache, so that a list in due order, which
   /// meets its jobs at random, finds each name in one reach into memory.
-  struct alignas(64) Cell {
+  struct alignas(cache_line_size) Cell {
     /// 0 for a free cell.
     std::uint32_t hash;
     std::uint8_t code_size;
@@ -44,12 +44,15 @@ class CodeNames {
   /// The cell that holds `code`, or the free one where it belongs.
   Cell& cell_for(std::string_view code, std::uint32_t hash) const;
   void forget_all();
+  /// Room for `count` free cells.
+  void make_cells(std::size_t count);
   void grow();
 
   FileGateway& files_;
   DataFile& file_;
   std::uint64_t data_version_ = 0;
-  std::unique_ptr<Cell[]> cells_;
+  TableMemory memory_;
+  Cell* cells_ = nullptr;
   std::size_t cell_count_ = 0;
   std::size_t used_ = 0;
 };
