@@ -17,6 +17,7 @@ FileStatus KeyedFileManager::rtm_keyed_file_request(FileRequest& request) {
   switch (request.function_code) {
     case file_op_initialise:
       open_files_.clear();
+      if (store_) versions_before_ += store_->data_epoch() + 1;
       store_.reset();
       return file_status_ok;
     case file_op_open:
@@ -45,8 +46,10 @@ void KeyedFileManager::in_one_transaction(const std::function<void()>& work) {
 }
 
 std::uint64_t KeyedFileManager::data_version() {
-  store().before_read();
-  return store().data_epoch();
+  // Until a file is opened nothing has been read, and the database may not even be there.
+  if (!store_) return versions_before_;
+  store_->before_read();
+  return versions_before_ + store_->data_epoch();
 }
 
 RecordStore& KeyedFileManager::store() {

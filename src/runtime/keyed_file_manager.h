@@ -48,6 +48,8 @@ class KeyedFileManager {
   std::unique_ptr<RecordStore> store_;
   std::map<int, std::unique_ptr<OpenFile>> open_files_;
   int last_file_number_ = 0;
+  /// What `data_version` had come to with the connections closed before this one.
+  std::uint64_t versions_before_ = 0;
 };
 
 /// The lowest file number from `lowest` to 255 that `file_number_table` does not mark as taken.

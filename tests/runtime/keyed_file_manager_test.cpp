@@ -42,6 +42,26 @@ TEST_F(KeyedFiles, HoldMoreRecordsThanSixteenBitsCanCount) {
   EXPECT_EQ(tasks.buffer(), numbered_task(count));
 }
 
+TEST_F(KeyedFiles, TellWhenWhatAReadFindsMayHaveChanged) {
+  TemporaryDirectory empty;
+  SystemClock clock;
+  KeyedFileManager unopened(empty.path().string() + '/', {clock});
+  EXPECT_EQ(unopened.data_version(), unopened.data_version());
+
+  const std::uint64_t first = tasks.manager.data_version();
+  EXPECT_EQ(tasks.manager.data_version(), first);
+  // A new connection may have missed any write in between.
+  tasks.ask(file_op_initialise);
+  tasks.ask(file_op_open);
+  const std::uint64_t reconnected = tasks.manager.data_version();
+  EXPECT_NE(reconnected, first);
+
+  tasks.manager.release_locks();
+  TaskStation other(agency.data_path());
+  other.ask(file_op_add, numbered_task(1));
+  EXPECT_NE(tasks.manager.data_version(), reconnected);
+}
+
 TEST_F(KeyedFiles, KeepAPositionForEachOpening) {
   for (const int n : {1, 2, 3}) tasks.ask(file_op_add, numbered_task(n));
   FileRequest second(task_record::file);
