@@ -1,5 +1,6 @@
 #include "reports/lists/code_names.h"
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -17,7 +18,7 @@ std::string_view CodeNames::name_of(std::string_view code) {
   }
 
   const std::string_view name = file_.name_of(code);
-  if (code.size() + name.size() > Cell{}.text.size()) return name;
+  if (code.size() + name.size() > std::tuple_size_v<decltype(Cell::text)>) return name;
   // Three quarters full at most, so that a search seldom goes past a cell or two.
   if (4 * (used_ + 1) > 3 * cell_count_) {
     if (cell_count_ == most_cells) return name;
@@ -73,8 +74,9 @@ void CodeNames::grow() {
   make_cells(2 * old_count);
   for (std::size_t at = 0; at < old_count; ++at) {
     const Cell& cell = old[at];
-    if (cell.hash != 0)
+    if (cell.hash != 0) {
       cell_for(std::string_view(cell.text.data(), cell.code_size), cell.hash) = cell;
+    }
   }
 }
 

@@ -35,6 +35,7 @@ class CodeNames {
     /// The code, then the name. A longer pair is looked up each time; none of the suite's is.
     std::array<char, 58> text;
   };
+  static_assert(sizeof(Cell) == cache_line_size);
 
   static constexpr std::size_t first_cells = 64;
   /// 32 MiB, room for the names of far more jobs than a million tasks have.
