@@ -4,14 +4,29 @@
 
 namespace havrel {
 
-FileStatus FileGateway::call_file_manager(FileRequest& request) {
+namespace {
+
+/// Runs `work`, and names the file and the request in any error that it throws.
+template <typename Work>
+auto naming_the_request(const FileRequest& request, FileOp function_code, Work work) {
   try {
-    return manager_.rtm_keyed_file_request(request);
+    return work();
   } catch (ProgramError& error) {
     error.file_name = request.file.name;
-    error.function = describe(request.function_code);
+    error.function = describe(function_code);
     throw;
   }
+}
+
+}  // namespace
+
+FileStatus FileGateway::call_file_manager(FileRequest& request) {
+  return naming_the_request(request, request.function_code,
+                            [&] { return manager_.rtm_keyed_file_request(request); });
+}
+
+std::uint64_t FileGateway::data_version(const FileRequest& reading) {
+  return naming_the_request(reading, file_op_read_key, [&] { return manager_.data_version(); });
 }
 
 }  // namespace havrel

@@ -3,12 +3,13 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace havrel {
 
 std::string_view CodeNames::name_of(std::string_view code) {
-  if (const std::uint64_t version = files_.data_version(); version != data_version_) {
+  if (const std::uint64_t version = file_.data_version(); version != data_version_) {
     forget_all();
     data_version_ = version;
   }
@@ -43,7 +44,7 @@ std::uint32_t CodeNames::hash_of(std::string_view code) {
   return hash == 0 ? 1 : hash;
 }
 
-CodeNames::Cell& CodeNames::cell_for(std::string_view code, std::uint32_t hash) const {
+CodeNames::Cell& CodeNames::cell_for(std::string_view code, std::uint32_t hash) {
   const std::size_t mask = cell_count_ - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
     Cell& cell = cells_[at];
@@ -64,7 +65,7 @@ void CodeNames::make_cells(std::size_t count) {
   memory_ = allocate_table_memory(size, size >= huge_page_size);
   cells_ = reinterpret_cast<Cell*>(memory_.get());
   cell_count_ = count;
-  for (std::size_t at = 0; at < count; ++at) cells_[at].hash = 0;
+  std::uninitialized_value_construct_n(cells_, count);
 }
 
 void CodeNames::grow() {

@@ -15,7 +15,7 @@ namespace havrel {
 /// through the file costs several times what this does.
 class CodeNames {
  public:
-  CodeNames(FileGateway& files, DataFile& file) : files_(files), file_(file) { forget_all(); }
+  explicit CodeNames(DataFile& file) : file_(file) { forget_all(); }
 
   /// Good until the next call.
   std::string_view name_of(std::string_view code);
@@ -43,13 +43,12 @@ class CodeNames {
 
   static std::uint32_t hash_of(std::string_view code);
   /// The cell that holds `code`, or the free one where it belongs.
-  Cell& cell_for(std::string_view code, std::uint32_t hash) const;
+  Cell& cell_for(std::string_view code, std::uint32_t hash);
   void forget_all();
   /// Room for `count` free cells.
   void make_cells(std::size_t count);
   void grow();
 
-  FileGateway& files_;
   DataFile& file_;
   std::uint64_t data_version_ = 0;
   TableMemory memory_;

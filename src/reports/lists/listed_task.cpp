@@ -12,11 +12,11 @@ ListedTask::ListedTask(FileGateway& files, DateOrder date_order, const Date& tod
       jobs_(files),
       employees_(files),
       control_(files),
-      descriptions_(files, categories_),
-      status_descriptions_(files, statuses_),
-      employee_names_(files, employees_),
-      client_names_(files, clients_),
-      job_descriptions_(files, jobs_),
+      category_names_(categories_),
+      status_descriptions_(statuses_),
+      employee_names_(employees_),
+      client_names_(clients_),
+      job_descriptions_(jobs_),
       date_order_(date_order),
       today_ymd_(today.ymd_text()) {}
 
@@ -31,7 +31,7 @@ void ListedTask::read_report_control() {
   report_due_today_text_ = control_[control_record::due_today_text];
 }
 
-std::string_view ListedTask::description() { return descriptions_.name_of(task_code()); }
+std::string_view ListedTask::description() { return category_names_.name_of(task_code()); }
 
 std::string_view ListedTask::status_description() {
   return is_blank(status_code()) ? "" : status_descriptions_.name_of(status_code());

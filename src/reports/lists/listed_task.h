@@ -69,7 +69,7 @@ class ListedTask {
   JobFile jobs_;
   EmployeeFile employees_;
   ControlFile control_;
-  CodeNames descriptions_;
+  CodeNames category_names_;
   CodeNames status_descriptions_;
   CodeNames employee_names_;
   CodeNames client_names_;

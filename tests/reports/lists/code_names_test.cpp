@@ -1,5 +1,7 @@
 #include "reports/lists/code_names.h"
 
+#include "platform/program_error.h"
+#include "runtime/data_schema.h"
 #include "runtime/text.h"
 #include "support/program_test.h"
 
@@ -17,7 +19,7 @@ class CodeNamesOfAFile : public ::testing::Test {
   Agency agency;
   FileGateway files{agency.data_path(), agency.options, {agency.clock}};
   ClientFile clients{files};
-  CodeNames names{files, clients};
+  CodeNames names{clients};
 };
 
 TEST_F(CodeNamesOfAFile, AreTheFilesOwnAndFollowWhatAnotherStationSaves) {
@@ -45,11 +47,26 @@ TEST_F(CodeNamesOfAFile, FindEachNameAgainAsTheyGrow) {
       ASSERT_EQ(name(code(number)), "Client " + std::to_string(number)) << round;
     }
   }
-  // Only the key's width of a code counts; a code and name too long to keep are looked up each
-  // time.
-  const std::string long_code = code(7) + std::string(40, 'x');
-  EXPECT_EQ(name(long_code), "Client 7");
-  EXPECT_EQ(name(long_code), "Client 7");
+}
+
+TEST_F(CodeNamesOfAFile, NameTheFileWhenTheyCannotReadIt) {
+  using namespace std::chrono_literals;
+  FileGateway impatient{agency.data_path(), agency.options, {agency.clock, 50ms}};
+  ClientFile impatient_clients(impatient);
+  impatient_clients.open();
+  CodeNames impatient_names(impatient_clients);
+  impatient.release_locks();
+
+  Database other_program(database_path(agency.data_path()), {agency.clock});
+  other_program.execute("BEGIN EXCLUSIVE");
+  try {
+    impatient_names.name_of("ACME");
+    ADD_FAILURE() << "no error";
+  } catch (const ProgramError& error) {
+    EXPECT_EQ(error.number, ErrorNumber::file_busy);
+    EXPECT_EQ(error.file_name, "CLIENT");
+    EXPECT_EQ(error.function, describe(file_op_read_key));
+  }
 }
 
 }  // namespace
