@@ -20,6 +20,13 @@ std::string unchanged_row(const FileDefinition& file) {
   return " WHERE " + key_column(file, 0) + " = ?1 AND record = ?2";
 }
 
+/// The records along a key path, from the key in ?1 on.
+std::string forward_query(const FileDefinition& file, int key_number) {
+  const std::string key = key_column(file, key_number);
+  return "SELECT record FROM " + std::string(file.name) + " WHERE " + key + " >= ?1 ORDER BY " +
+         key;
+}
+
 /// The least key above `key`.
 std::string successor(std::string key) {
   key += '\0';
@@ -47,11 +54,11 @@ RecordTable::Found RecordTable::with_key(int key_number, std::string_view key) {
     data_epoch_ = store_.data_epoch();
   }
   if (const std::optional<Found> known = remembered_.find(key_number, key)) return *known;
-  if (key_number == 0) {
+  if (key_number == 0 && !remembered_.is_full()) {
     read_ahead_from(key);
     if (const std::optional<Found> known = remembered_.find(key_number, key)) return *known;
   }
-  // What was read ahead could not all be kept.
+  // Along another path, or when what was read ahead was not kept.
   Statement& query = path(key_number).equal;
   const Found read = row_of(query.start({key}));
   const Found found = remembered_.remember(key_number, key, read);
@@ -90,29 +97,29 @@ RecordTable::Path& RecordTable::path(int key_number) {
     const std::string key = key_column(file_, key_number);
     const std::string select = "SELECT record FROM " + std::string(file_.name) + " WHERE " + key;
     queries.emplace(Path{store_.prepare(select + " = ?1"),
-                         store_.prepare(select + " >= ?1 ORDER BY " + key),
+                         store_.prepare(forward_query(file_, key_number)),
                          store_.prepare(select + " < ?1 ORDER BY " + key + " DESC")});
   }
   return *queries;
 }
 
 void RecordTable::read_ahead_from(std::string_view key) {
-  if (!read_ahead_) {
-    const std::string column = key_column(file_, 0);
-    read_ahead_.emplace(store_.prepare("SELECT record FROM " + std::string(file_.name) + " WHERE " +
-                                       column + " >= ?1 ORDER BY " + column));
-  }
+  if (!read_ahead_) read_ahead_.emplace(store_.prepare(forward_query(file_, 0)));
   read_ahead_->start({key});
-  bool on_file = false;
   for (int count = 0; count < read_ahead_records; ++count) {
-    const Found record = row_of(*read_ahead_);
-    if (!record) break;
-    file_.key_paths[0].put_key_of(*record, read_ahead_key_);
-    on_file = on_file || read_ahead_key_ == key;
+    if (!read_ahead_->next_row()) {
+      if (count == 0) remembered_.remember(0, key, std::nullopt);
+      break;
+    }
+    // A damaged record is left for a look-up of its own key to find.
+    if (damage_in(*read_ahead_) != nullptr) break;
+    const std::string_view record = read_ahead_->blob();
+    file_.key_paths[0].put_key_of(record, read_ahead_key_);
+    // The first record is the one sought, or else that one is not on file.
+    if (count == 0 && read_ahead_key_ > key) remembered_.remember(0, key, std::nullopt);
     remembered_.remember(0, read_ahead_key_, record);
   }
   read_ahead_->reset();
-  if (!on_file) remembered_.remember(0, key, std::nullopt);
 }
 
 RecordTable::Found RecordTable::scan(int key_number, Direction direction, std::string_view key) {
@@ -142,15 +149,16 @@ RecordTable::Found RecordTable::scan(int key_number, Direction direction, std::s
 
 RecordTable::Found RecordTable::row_of(Statement& query) const {
   if (!query.next_row()) return std::nullopt;
+  if (const char* const damage = damage_in(query))
+    throw ProgramError(ErrorNumber::file_damaged, damage);
+  return query.blob();
+}
+
+const char* RecordTable::damage_in(const Statement& query) const {
   // Only a program that turned the table's checks off can have stored such a record.
-  if (!query.holds_blob()) {
-    throw ProgramError(ErrorNumber::file_damaged, "a record that is not a BLOB");
-  }
-  const std::string_view record = query.blob();
-  if (record.size() != file_.record_length) {
-    throw ProgramError(ErrorNumber::file_damaged, "a record of the wrong length");
-  }
-  return record;
+  if (!query.holds_blob()) return "a record that is not a BLOB";
+  if (query.blob().size() != file_.record_length) return "a record of the wrong length";
+  return nullptr;
 }
 
 }  // namespace havrel

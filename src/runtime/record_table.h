@@ -48,6 +48,8 @@ class RecordTable {
   void read_ahead_from(std::string_view key);
   Found scan(int key_number, Direction direction, std::string_view key);
   Found row_of(Statement& query) const;
+  /// What is wrong with the row that `query` stands at, or null if it is a sound record.
+  const char* damage_in(const Statement& query) const;
 
   RecordStore& store_;
   const FileDefinition& file_;

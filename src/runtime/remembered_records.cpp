@@ -41,8 +41,9 @@ RememberedRecords::Found RememberedRecords::remember(int key_number, std::string
   const bool grows = 2 * (entries_ + 1) > slots_.size();
   const std::size_t more_slots = grows ? std::max(first_slots, slots_.size()) : 0;
   // Larger entries than a Head can tell of are not kept; records are far smaller.
-  if (bytes_ + entry_size + more_slots * sizeof(Slot) > most_bytes_ ||
-      entry_size > std::numeric_limits<std::uint16_t>::max()) {
+  if (entry_size > std::numeric_limits<std::uint16_t>::max()) return found;
+  if (bytes_ + entry_size + more_slots * sizeof(Slot) > most_bytes_) {
+    full_ = true;
     return found;
   }
   if (grows) grow_slots();
@@ -66,6 +67,7 @@ RememberedRecords::Found RememberedRecords::remember(int key_number, std::string
 }
 
 void RememberedRecords::clear() {
+  full_ = false;
   if (entries_ == 0) return;
   slots_ = {};
   slot_memory_.reset();

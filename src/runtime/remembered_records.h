@@ -35,6 +35,9 @@ class RememberedRecords {
 
   void clear();
 
+  /// Whether it has turned a record away for want of room since it was last cleared.
+  bool is_full() const { return full_; }
+
  private:
   /// Where an entry is, from 1 up, counting the bytes of all blocks together; 0 for none.
   using Place = std::uint32_t;
@@ -67,6 +70,7 @@ class RememberedRecords {
   std::size_t most_bytes_;
   std::size_t bytes_ = 0;
   std::size_t entries_ = 0;
+  bool full_ = false;
   TableMemory slot_memory_;
   std::span<Slot> slots_;
   /// The entries, in blocks of one size that never move.

@@ -138,6 +138,19 @@ TEST_F(KeyedFiles, FindDamageInARecordStoredPastTheirChecks) {
   EXPECT_EQ(error_from([&] { tasks.ask(file_op_read_key, numbered_task(1)); }), 54);
 }
 
+TEST_F(KeyedFiles, FindSoundRecordsBesideADamagedOne) {
+  for (const int n : {1, 3}) tasks.ask(file_op_add, numbered_task(n));
+  tasks.manager.release_locks();
+  const std::string short_task = numbered_task(2).substr(0, 30);
+  EXPECT_EQ(outside("PRAGMA ignore_check_constraints = ON; INSERT INTO KQMASTER(record) VALUES "
+                    "(CAST('" +
+                    short_task + "' AS BLOB))"),
+            SQLITE_OK);
+  for (const int n : {1, 3})
+    EXPECT_EQ(tasks.ask(file_op_read_key, numbered_task(n)), file_status_ok);
+  EXPECT_EQ(error_from([&] { tasks.ask(file_op_read_key, numbered_task(2)); }), 54);
+}
+
 TEST_F(KeyedFiles, ShowARecordChangedFromOutsideAlongEveryPath) {
   tasks.ask(file_op_add, numbered_task(1));
   std::string changed = numbered_task(1);

@@ -49,8 +49,12 @@ TEST(RememberedRecords, WhenFullKeepAllThatTheyHaveAndTakeNoMore) {
   RememberedRecords remembered(1 << 20);
   std::vector<RememberedRecords::Found> answers;
   for (int n = 0; n < offered; ++n) {
+    if (n == 1'000) {
+      EXPECT_FALSE(remembered.is_full());
+    }
     answers.push_back(remembered.remember(0, std::to_string(1000 + n), record));
   }
+  EXPECT_TRUE(remembered.is_full());
   // What was not kept is handed back as it was.
   const auto kept = [&](int n) { return answers[n]->data() != record.data(); };
   int fitting = 0;
@@ -69,6 +73,8 @@ TEST(RememberedRecords, WhenFullKeepAllThatTheyHaveAndTakeNoMore) {
       EXPECT_EQ(found, std::nullopt) << n;
     }
   }
+  remembered.clear();
+  EXPECT_FALSE(remembered.is_full());
 }
 
 TEST(RememberedRecords, KeepManyMegabytesOfRecordsAndFindEachAgain) {
