@@ -111,9 +111,9 @@ void RecordTable::read_ahead_from(std::string_view key) {
       if (count == 0) remembered_.remember(0, key, std::nullopt);
       break;
     }
+    const auto [record, damage] = row_at(*read_ahead_);
     // A damaged record is left for a look-up of its own key to find.
-    if (damage_in(*read_ahead_) != nullptr) break;
-    const std::string_view record = read_ahead_->blob();
+    if (damage != nullptr) break;
     file_.key_paths[0].put_key_of(record, read_ahead_key_);
     // The first record is the one sought, or else that one is not on file.
     if (count == 0 && read_ahead_key_ > key) remembered_.remember(0, key, std::nullopt);
@@ -149,16 +149,17 @@ RecordTable::Found RecordTable::scan(int key_number, Direction direction, std::s
 
 RecordTable::Found RecordTable::row_of(Statement& query) const {
   if (!query.next_row()) return std::nullopt;
-  if (const char* const damage = damage_in(query))
-    throw ProgramError(ErrorNumber::file_damaged, damage);
-  return query.blob();
+  const Row row = row_at(query);
+  if (row.damage != nullptr) throw ProgramError(ErrorNumber::file_damaged, row.damage);
+  return row.record;
 }
 
-const char* RecordTable::damage_in(const Statement& query) const {
+RecordTable::Row RecordTable::row_at(const Statement& query) const {
   // Only a program that turned the table's checks off can have stored such a record.
-  if (!query.holds_blob()) return "a record that is not a BLOB";
-  if (query.blob().size() != file_.record_length) return "a record of the wrong length";
-  return nullptr;
+  if (!query.holds_blob()) return {.damage = "a record that is not a BLOB"};
+  const std::string_view record = query.blob();
+  if (record.size() != file_.record_length) return {.damage = "a record of the wrong length"};
+  return {.record = record};
 }
 
 }  // namespace havrel

@@ -47,9 +47,14 @@ class RecordTable {
   Path& path(int key_number);
   void read_ahead_from(std::string_view key);
   Found scan(int key_number, Direction direction, std::string_view key);
+  /// The row that a query stands at: a sound record, or what is wrong with it.
+  struct Row {
+    std::string_view record{};
+    const char* damage = nullptr;
+  };
+
   Found row_of(Statement& query) const;
-  /// What is wrong with the row that `query` stands at, or null if it is a sound record.
-  const char* damage_in(const Statement& query) const;
+  Row row_at(const Statement& query) const;
 
   RecordStore& store_;
   const FileDefinition& file_;
