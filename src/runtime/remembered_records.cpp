@@ -8,16 +8,14 @@
 #include <stdexcept>
 #include <utility>
 
+#include "runtime/text.h"
+
 namespace havrel {
 namespace {
 
 /// Each block of entries fills a huge page.
 constexpr std::size_t block_size = huge_page_size;
 constexpr std::size_t first_slots = 1024;
-
-std::size_t rounded_up(std::size_t size, std::size_t unit) {
-  return (size + unit - 1) / unit * unit;
-}
 
 }  // namespace
 
@@ -35,8 +33,7 @@ std::optional<RememberedRecords::Found> RememberedRecords::find(int key_number,
 
 RememberedRecords::Found RememberedRecords::remember(int key_number, std::string_view key,
                                                      Found found) {
-  const std::string_view kept =
-      found ? found->substr(0, found->find_last_not_of(' ') + 1) : std::string_view();
+  const std::string_view kept = found ? trim_trailing_blanks(*found) : std::string_view();
   const std::size_t entry_size = rounded_up(sizeof(Head) + key.size() + kept.size(), alignof(Head));
   const bool grows = 2 * (entries_ + 1) > slots_.size();
   const std::size_t more_slots = grows ? std::max(first_slots, slots_.size()) : 0;

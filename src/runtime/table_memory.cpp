@@ -11,7 +11,7 @@ namespace havrel {
 TableMemory allocate_table_memory(std::size_t size, bool in_huge_pages) {
   // Advice for huge pages is taken only for memory that starts on a page.
   const std::size_t alignment = in_huge_pages ? huge_page_size : cache_line_size;
-  size = (size + alignment - 1) / alignment * alignment;
+  size = rounded_up(size, alignment);
   char* const memory = static_cast<char*>(std::aligned_alloc(alignment, size));
   if (memory == nullptr) throw std::bad_alloc();
   // Only advice: without it the memory serves all the same.

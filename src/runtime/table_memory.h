@@ -10,6 +10,11 @@ inline constexpr std::size_t huge_page_size = std::size_t{2} << 20;
 /// The size of a line of its cache.
 inline constexpr std::size_t cache_line_size = 64;
 
+/// `size` made a whole number of `unit`s, the next one up if it is not.
+constexpr std::size_t rounded_up(std::size_t size, std::size_t unit) {
+  return (size + unit - 1) / unit * unit;
+}
+
 struct FreeTableMemory {
   void operator()(char* memory) const;
 };
