@@ -8,6 +8,7 @@
 #include <fstream>
 #include <utility>
 
+#include "platform/group_sharing.h"
 #include "platform/program_error.h"
 
 namespace havrel {
@@ -155,7 +156,10 @@ Database::Database(const std::filesystem::path& path, const LockWaiting& waiting
   // An absolute path is never taken for a URI.
   const std::string name = std::filesystem::absolute(path);
   // Left to itself SQLite would keep the group from writing, whatever the umask allows.
-  if (opening == Opening::create) std::ofstream(name, std::ios::app).close();
+  if (opening == Opening::create) {
+    std::ofstream(name, std::ios::app).close();
+    share_with_directory_group(name);
+  }
   sqlite3* connection = nullptr;
   const int result = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
   connection_.reset(connection);

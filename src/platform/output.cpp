@@ -12,6 +12,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/group_sharing.h"
 #include "platform/print_command.h"
 #include "platform/program_error.h"
 
@@ -66,6 +67,7 @@ class FileOutput final : public Output {
   FileOutput(std::filesystem::path path, int flags, std::string print_command = "")
       : path_(std::move(path)), print_command_(std::move(print_command)) {
     check(file_.open(path_, O_CREAT | flags), "open");
+    share_with_directory_group(path_);
   }
 
   bool is_device() const override { return false; }
@@ -160,6 +162,7 @@ std::unique_ptr<Output> open_printout(const PrinterSettings& settings) {
                        settings.printed_directory, "create");
   }
   if (failure) throw file_error(failure.value(), settings.printed_directory, "create");
+  share_with_directory_group(settings.printed_directory);
 
   const std::string stamp = time_stamp();
   for (int serial = 1;; ++serial) {

@@ -79,6 +79,27 @@ TEST_F(RealOutputs, AReportFileReplacesTheOneBefore) {
   EXPECT_EQ(read_file(path), "new\n");
 }
 
+TEST_F(RealOutputs, InADirectoryOfAGroupWhatIsMadeIsTheGroupsToWriteWhateverTheUmask) {
+  const mode_t umask_before = umask(022);
+  const auto mode_of = [](const fs::path& path) {
+    struct stat about {};
+    EXPECT_EQ(stat(path.c_str(), &about), 0);
+    return about.st_mode & 07777;
+  };
+  outputs.open_report_file(directory.path() / "REPORT.001")->close();
+  EXPECT_EQ(mode_of(directory.path() / "REPORT.001"), 0644U);
+
+  ASSERT_EQ(chmod(directory.path().c_str(), 02755), 0);
+  outputs.open_report_file(directory.path() / "REPORT.002")->close();
+  print("text")->close();
+  umask(umask_before);
+  EXPECT_EQ(mode_of(directory.path() / "REPORT.002"), 0664U);
+  EXPECT_EQ(mode_of(settings.printed_directory), 02775U);
+  for (const auto& printout : fs::directory_iterator(settings.printed_directory)) {
+    EXPECT_EQ(mode_of(printout.path()), 0664U);
+  }
+}
+
 TEST_F(RealOutputs, TroubleWithAFileIsNoPrinterError) {
   EXPECT_EQ(error_from([&] { outputs.open_report_file("/dev/full")->write_some("x"); }), 61);
   EXPECT_EQ(error_from([&] { outputs.open_report_file(directory.path() / "gone/REPORT.001"); }),

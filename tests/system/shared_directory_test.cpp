@@ -32,7 +32,8 @@ class OfficeUsers {
   OfficeUsers(const OfficeUsers&) = delete;
   ~OfficeUsers() { remove(); }
 
-  /// `command` run by `user`, with the umask that leaves the group no write access.
+  /// `command` run by `user`, with the umask that leaves the group no write access. Unlike
+  /// runuser, setpriv becomes the command, whose program the terminal can then be asked.
   static Command as(const std::string& user, const Command& command) {
     Command wrapped{
         "/usr/bin/setpriv", "--reuid", user,      "--regid", group,
@@ -54,12 +55,20 @@ class OfficeUsers {
   }
 };
 
-/// Prints the status code list from the menu, and leaves.
-void print_from_the_menu(const Command& launcher) {
+/// Shows the status code list on the screen, prints it, and leaves.
+void show_and_print_from_the_menu(const Command& launcher) {
   PseudoTerminal terminal(launcher);
   terminal.wait_for("or a letter");
   terminal.type("P");
   terminal.wait_for("S=Screen  P=Printer");
+  terminal.type("S<F9>");
+  terminal.wait_until("the report on the screen", [&] {
+    return terminal.program() == "KVBDISPL" && terminal.shows("STATUS CODE LIST");
+  });
+  terminal.type("<Esc>");
+  terminal.wait_until("the options", [&] {
+    return terminal.program() == "KVBROPTS" && terminal.shows("S=Screen  P=Printer");
+  });
   terminal.type("P<F9>");
   terminal.wait_until("the printout and the menu", [&] {
     return terminal.program() == "PRQMENU" && terminal.shows("or a letter");
@@ -68,7 +77,13 @@ void print_from_the_menu(const Command& launcher) {
   EXPECT_EQ(terminal.wait_for_exit(), 0) << terminal.screen();
 }
 
-TEST(SharedDirectory, TwoUsersOfOneGroupPrintInTurnAfterTheSetUpOfTheReadme) {
+std::string owner_of(const fs::path& path) {
+  struct stat about {};
+  EXPECT_EQ(stat(path.c_str(), &about), 0) << path;
+  return output_of({"/usr/bin/id", "-nu", std::to_string(about.st_uid)});
+}
+
+TEST(SharedDirectory, TwoUsersOfOneGroupShowAndPrintInTurnOnOneStation) {
   if (geteuid() != 0) GTEST_SKIP() << "Only root can make the users and the group of an office.";
   const OfficeUsers office;
 
@@ -83,23 +98,31 @@ TEST(SharedDirectory, TwoUsersOfOneGroupPrintInTurnAfterTheSetUpOfTheReadme) {
   const std::string havrel = installed.path() / "bin" / "havrel";
   const std::string data = place.path() / "havrel";
 
+  // The README's set-up, and nothing more.
   output_of({"/usr/bin/install", "-d", "-g", OfficeUsers::group, "-m", "2775", data});
   const std::string& ann = OfficeUsers::users[0];
   const std::string& ben = OfficeUsers::users[1];
   output_of(OfficeUsers::as(ann, {havrel, "--data", data, "init"}));
-  output_of({"/bin/chmod", "-R", "g+w", data});
 
-  print_from_the_menu(OfficeUsers::as(ann, {havrel, "--data", data, "--station", "001"}));
-  print_from_the_menu(OfficeUsers::as(ben, {havrel, "--data", data, "--station", "002"}));
+  for (const std::string& user : {ann, ben, ann}) {
+    SCOPED_TRACE(user);
+    show_and_print_from_the_menu(OfficeUsers::as(user, {havrel, "--data", data}));
+  }
 
+  EXPECT_EQ(owner_of(data + "/REPORT.001"), ann + '\n');
+  EXPECT_THAT(read_file(data + "/REPORT.001"), ::testing::HasSubstr("0 RECORDS PRINTED"));
   std::vector<std::string> owners;
   for (const fs::directory_entry& printout : fs::directory_iterator(data + "/printed")) {
-    struct stat about {};
-    ASSERT_EQ(stat(printout.path().c_str(), &about), 0);
-    owners.push_back(output_of({"/usr/bin/id", "-nu", std::to_string(about.st_uid)}));
+    owners.push_back(owner_of(printout.path()));
     EXPECT_THAT(read_file(printout.path()), ::testing::HasSubstr("0 RECORDS PRINTED"));
   }
-  EXPECT_THAT(owners, UnorderedElementsAre(ann + '\n', ben + '\n'));
+  EXPECT_THAT(owners, UnorderedElementsAre(ann + '\n', ben + '\n', ann + '\n'));
+
+  for (const fs::directory_entry& made : fs::recursive_directory_iterator(data)) {
+    const fs::perms needed =
+        made.is_directory() ? fs::perms::group_all : fs::perms::group_read | fs::perms::group_write;
+    EXPECT_EQ(made.status().permissions() & needed, needed) << made.path();
+  }
 }
 
 }  // namespace

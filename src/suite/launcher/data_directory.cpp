@@ -2,6 +2,7 @@
 
 #include "frame/suite_programs.h"
 #include "masterfiles/data_files.h"
+#include "platform/group_sharing.h"
 #include "runtime/data_schema.h"
 #include "suite/launcher/input_error.h"
 #include "suite/launcher/text_files.h"
@@ -39,6 +40,7 @@ void DataDirectory::create(const Settings& settings, std::span<const RecordImpor
   }
   // Made now, it gets what an office sets up for the directory, as its group.
   std::filesystem::create_directory(printed);
+  share_with_directory_group(printed);
   write_text_file_unless_present(settings_path(), settings_file_text(settings));
   create_data_files(data_path_, all_data_files, {clock_});
   if (records.empty()) return;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/group_sharing.h"
 #include "platform/program_error.h"
 
 namespace havrel {
@@ -46,6 +47,7 @@ void write_text_file_unless_present(const std::filesystem::path& path, std::stri
     std::remove(path.c_str());
     throw file_error(cause, path, "write");
   }
+  share_with_directory_group(path);
 }
 
 }  // namespace havrel
