@@ -11,7 +11,7 @@ int run_on_this_machine(int (*run)(const Machine&)) {
     const std::unique_ptr<Terminal> terminal = open_system_terminal();
     SystemClock clock;
     SystemProcess process;
-    SystemOutputs outputs;
+    SystemOutputs outputs(clock);
     return run({*terminal, clock, process, outputs});
   } catch (const std::exception& error) {
     std::fprintf(stderr, "havrel: %s\n", error.what());

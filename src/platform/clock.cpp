@@ -9,19 +9,12 @@ LocalTime SystemClock::now() {
   const std::time_t seconds = std::time(nullptr);
   std::tm local{};
   localtime_r(&seconds, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+          local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
 std::chrono::steady_clock::time_point SystemClock::ticks() {
   return std::chrono::steady_clock::now();
-}
-
-std::chrono::steady_clock::time_point SystemClock::rough_ticks() {
-  // The steady clock reads CLOCK_MONOTONIC; this is the same clock as of the last timer tick.
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
-  return std::chrono::steady_clock::time_point(std::chrono::seconds(now.tv_sec) +
-                                               std::chrono::nanoseconds(now.tv_nsec));
 }
 
 void SystemClock::sleep_for(std::chrono::microseconds duration) {

@@ -11,6 +11,7 @@ struct LocalTime {
   int day = 0;
   int hour = 0;
   int minute = 0;
+  int second = 0;
 };
 
 /// Where the programs learn the time: the system, or in a test a clock that it sets.
@@ -24,10 +25,6 @@ class Clock {
   /// For measuring intervals; never runs backwards.
   virtual std::chrono::steady_clock::time_point ticks() = 0;
 
-  /// `ticks` as it was up to a few milliseconds ago, for a check made on every request, where a
-  /// full reading would cost a good part of the request.
-  virtual std::chrono::steady_clock::time_point rough_ticks() { return ticks(); }
-
   /// Lets `duration` pass by `ticks`.
   virtual void sleep_for(std::chrono::microseconds duration) = 0;
 };
@@ -36,7 +33,6 @@ class SystemClock final : public Clock {
  public:
   LocalTime now() override;
   std::chrono::steady_clock::time_point ticks() override;
-  std::chrono::steady_clock::time_point rough_ticks() override;
   void sleep_for(std::chrono::microseconds duration) override;
 };
 

@@ -7,9 +7,8 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <thread>
 #include <utility>
 
 #include "platform/group_sharing.h"
@@ -96,8 +95,8 @@ class FileOutput final : public Output {
 
 class DeviceOutput final : public Output {
  public:
-  explicit DeviceOutput(const PrinterSettings& settings)
-      : name_(settings.printer), patience_(settings.patience) {
+  DeviceOutput(const PrinterSettings& settings, Clock& clock)
+      : name_(settings.printer), patience_(settings.patience), clock_(clock) {
     open();
   }
 
@@ -105,15 +104,15 @@ class DeviceOutput final : public Output {
 
   std::size_t write_some(std::string_view bytes) override {
     if (!device_.is_open()) open();
-    const auto deadline = std::chrono::steady_clock::now() + patience_;
+    const auto deadline = clock_.ticks() + patience_;
     std::size_t written = 0;
     int error = 0;
     while ((error = device_.write(bytes, written)) == EAGAIN) {
-      if (std::chrono::steady_clock::now() >= deadline) {
+      if (clock_.ticks() >= deadline) {
         throw ProgramError(ErrorNumber::device_timeout, "", name_, "write");
       }
       // Not poll: the parallel port's driver always claims to have room.
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      clock_.sleep_for(std::chrono::milliseconds(2));
     }
     // A printer that was unplugged or switched off comes back as a new device.
     if (error == ENODEV) device_.close();
@@ -140,19 +139,19 @@ class DeviceOutput final : public Output {
 
   std::string name_;
   std::chrono::milliseconds patience_;
+  Clock& clock_;
   Descriptor device_;
 };
 
 /// "20260317-140559"
-std::string time_stamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+std::string time_stamp(const LocalTime& now) {
   std::array<char, 32> text{};
-  return {text.data(), std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local)};
+  const int length = std::snprintf(text.data(), text.size(), "%04d%02d%02d-%02d%02d%02d", now.year,
+                                   now.month, now.day, now.hour, now.minute, now.second);
+  return {text.data(), static_cast<std::size_t>(length)};
 }
 
-std::unique_ptr<Output> open_printout(const PrinterSettings& settings) {
+std::unique_ptr<Output> open_printout(const PrinterSettings& settings, const LocalTime& now) {
   std::error_code failure;
   std::filesystem::create_directory(settings.printed_directory, failure);
   // Something else by that name is in the printer's way, and once it is moved the operator can
@@ -164,7 +163,7 @@ std::unique_ptr<Output> open_printout(const PrinterSettings& settings) {
   if (failure) throw file_error(failure.value(), settings.printed_directory, "create");
   share_with_directory_group(settings.printed_directory);
 
-  const std::string stamp = time_stamp();
+  const std::string stamp = time_stamp(now);
   for (int serial = 1;; ++serial) {
     const std::string name = stamp + '-' + std::to_string(serial) + ".txt";
     try {
@@ -183,8 +182,8 @@ std::unique_ptr<Output> SystemOutputs::open_report_file(const std::filesystem::p
 }
 
 std::unique_ptr<Output> SystemOutputs::open_printer(const PrinterSettings& settings) {
-  if (settings.printer.empty()) return open_printout(settings);
-  return std::make_unique<DeviceOutput>(settings);
+  if (settings.printer.empty()) return open_printout(settings, clock_.now());
+  return std::make_unique<DeviceOutput>(settings, clock_);
 }
 
 }  // namespace havrel

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
+
 namespace havrel {
 
 /// An open report file, printout or printer. Failures are thrown as ProgramError; those of a
@@ -49,10 +51,16 @@ class Outputs {
   virtual std::unique_ptr<Output> open_printer(const PrinterSettings& settings) = 0;
 };
 
+/// Waits for a printer, and names each printout, by `clock`.
 class SystemOutputs final : public Outputs {
  public:
+  explicit SystemOutputs(Clock& clock) : clock_(clock) {}
+
   std::unique_ptr<Output> open_report_file(const std::filesystem::path& path) override;
   std::unique_ptr<Output> open_printer(const PrinterSettings& settings) override;
+
+ private:
+  Clock& clock_;
 };
 
 }  // namespace havrel

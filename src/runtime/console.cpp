@@ -58,7 +58,7 @@ std::optional<Key> Console::poll_key() {
 }
 
 bool Console::poll_escape() {
-  if (clock_.rough_ticks() < next_poll_) return false;
+  if (clock_.ticks() < next_poll_) return false;
   poll_when_due();
   const auto escape = std::find(typed_keys_.begin(), typed_keys_.end(), escape_key);
   if (escape == typed_keys_.end()) return false;
@@ -77,7 +77,7 @@ std::optional<Key> Console::next_key(std::optional<std::chrono::milliseconds> pa
   const std::optional<Key> key =
       typed_keys_.empty() ? terminal_.read_key(patience) : take_typed_key();
   // Work that is over before the next poll neither flashes a message nor takes a key typed ahead.
-  next_poll_ = clock_.rough_ticks() + poll_interval;
+  next_poll_ = clock_.ticks() + poll_interval;
   return key;
 }
 
@@ -95,7 +95,7 @@ void Console::collect_typed_keys() {
 }
 
 void Console::poll_when_due() {
-  const auto now = clock_.rough_ticks();
+  const auto now = clock_.ticks();
   if (now < next_poll_) return;
   next_poll_ = now + poll_interval;
   refresh();

@@ -5,8 +5,7 @@
 namespace havrel {
 namespace {
 
-/// Well inside the 50 ms for which a reader may hold up another station's save, even as the rough
-/// clock measures it, which may make it a few milliseconds longer.
+/// Well inside the 50 ms for which a reader may hold up another station's save.
 constexpr std::chrono::milliseconds longest_read{25};
 
 constexpr std::chrono::milliseconds longest_run_of_writes{100};
@@ -23,7 +22,7 @@ RecordStore::RecordStore(const std::string& data_path, const LockWaiting& waitin
 
 void RecordStore::before_read() {
   if (transaction_ == Transaction::writing) return;
-  if (transaction_ == Transaction::reading && clock_.rough_ticks() < read_deadline_) {
+  if (transaction_ == Transaction::reading && clock_.ticks() < read_deadline_) {
     return;
   }
   end_transaction();
@@ -37,7 +36,7 @@ void RecordStore::before_read() {
     ++data_epoch_;
   }
   data_version_query_.reset();
-  read_deadline_ = clock_.rough_ticks() + longest_read;
+  read_deadline_ = clock_.ticks() + longest_read;
 }
 
 Statement::Change RecordStore::write(Statement& statement,

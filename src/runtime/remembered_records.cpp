@@ -13,8 +13,7 @@
 namespace havrel {
 namespace {
 
-/// Each block of entries fills a huge page.
-constexpr std::size_t block_size = huge_page_size;
+constexpr std::size_t block_size = std::size_t{2} << 20;
 constexpr std::size_t first_slots = 1024;
 
 }  // namespace
@@ -118,7 +117,7 @@ void RememberedRecords::grow_slots() {
   const TableMemory old_memory = std::exchange(slot_memory_, {});
   const std::span<const Slot> old = slots_;
   const std::size_t count = std::max(first_slots, 2 * old.size());
-  slot_memory_ = allocate_table_memory(count * sizeof(Slot), count * sizeof(Slot) >= block_size);
+  slot_memory_ = allocate_table_memory(count * sizeof(Slot));
   Slot* const first = reinterpret_cast<Slot*>(slot_memory_.get());
   std::uninitialized_value_construct_n(first, count);
   slots_ = {first, count};
@@ -140,8 +139,7 @@ void RememberedRecords::grow_slots() {
 
 RememberedRecords::Place RememberedRecords::keep(std::size_t size) {
   if (blocks_.empty() || size > block_size - block_used_) {
-    // A few remembered records need no more than the small pages that they touch.
-    blocks_.push_back(allocate_table_memory(block_size, !blocks_.empty()));
+    blocks_.push_back(allocate_table_memory(block_size));
     block_used_ = 0;
   }
   const std::size_t at = (blocks_.size() - 1) * block_size + block_used_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/errors.h"
+#include "support/fake_machine.h"
 #include "support/temporary_directory.h"
 
 namespace havrel::testing {
@@ -65,7 +66,8 @@ class RealOutputs : public ::testing::Test {
   }
 
   TemporaryDirectory directory;
-  SystemOutputs outputs;
+  FakeClock clock;
+  SystemOutputs outputs{clock};
   PrinterSettings settings{"", "", directory.path() / "printed"};
 };
 
@@ -111,9 +113,16 @@ TEST_F(RealOutputs, AnotherProgramDoesNotInheritAnOutput) {
   EXPECT_EQ(std::system("ls -l /proc/self/fd/ | grep -c REPORT.001 | grep -qx 0"), 0);
 }
 
-TEST_F(RealOutputs, EachPrintoutIsANewFile) {
+TEST_F(RealOutputs, EachPrintoutIsANewFileNamedByTheClock) {
+  clock.time = {2026, 3, 17, 14, 5, 9};
   for (const char* text : {"one", "two", "three"}) print(text)->close();
   EXPECT_THAT(printouts(), UnorderedElementsAre("one", "two", "three"));
+  std::vector<std::string> names;
+  for (const auto& file : fs::directory_iterator(settings.printed_directory)) {
+    names.push_back(file.path().filename());
+  }
+  EXPECT_THAT(names, UnorderedElementsAre("20260317-140509-1.txt", "20260317-140509-2.txt",
+                                          "20260317-140509-3.txt"));
 }
 
 TEST_F(RealOutputs, AFileInThePlaceOfThePrintoutsIsAFaultUntilItIsMoved) {
@@ -200,13 +209,14 @@ TEST_F(RealOutputs, APipeWithoutAReaderIsAFaultUntilOneComes) {
   EXPECT_EQ(reader->take(), "one two");
 }
 
-TEST_F(RealOutputs, APrinterThatTakesNothingTimesOutAndLosesNothing) {
+TEST_F(RealOutputs, APrinterThatTakesNothingTimesOutByTheClockAndLosesNothing) {
   print_to_pipe();
-  settings.patience = {};
+  clock.tick = {};
   const Reader reader(settings.printer);
   const auto output = outputs.open_printer(settings);
   const std::size_t taken = output->write_some(std::string(1 << 21, 'a'));
   EXPECT_EQ(error_from([&] { output->write_some("b"); }), 24);
+  EXPECT_EQ(clock.slept(), settings.patience);
 
   EXPECT_EQ(reader.take().size(), taken);
   output->write_some("b");

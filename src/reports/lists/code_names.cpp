@@ -35,10 +35,6 @@ std::string_view CodeNames::name_of(std::string_view code) {
   return {cell.text.data() + cell.code_size, cell.name_size};
 }
 
-void CodeNames::expect(std::string_view code) const {
-  __builtin_prefetch(&cells_[hash_of(code) & (cell_count_ - 1)]);
-}
-
 std::uint32_t CodeNames::hash_of(std::string_view code) {
   const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(code));
   return hash == 0 ? 1 : hash;
@@ -62,7 +58,7 @@ void CodeNames::forget_all() {
 
 void CodeNames::make_cells(std::size_t count) {
   const std::size_t size = count * sizeof(Cell);
-  memory_ = allocate_table_memory(size, size >= huge_page_size);
+  memory_ = allocate_table_memory(size);
   cells_ = reinterpret_cast<Cell*>(memory_.get());
   cell_count_ = count;
   std::uninitialized_value_construct_n(cells_, count);

@@ -20,10 +20,6 @@ class CodeNames {
   /// Good until the next call.
   std::string_view name_of(std::string_view code);
 
-  /// Starts bringing where `code` belongs near the processor, for `name_of` a little later: a list
-  /// in due order meets its jobs at random, and would otherwise wait for each.
-  void expect(std::string_view code) const;
-
  private:
   /// A code and its name in one line of the processor's cache, so that a list in due order, which
   /// meets its jobs at random, finds each name in one reach into memory.

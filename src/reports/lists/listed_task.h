@@ -31,9 +31,6 @@ class ListedTask {
   std::string_view employee_code() const { return tasks_[task_record::employee_code]; }
   std::string_view status_code() const { return tasks_[task_record::status_code]; }
 
-  /// To be called once the task is read: starts fetching what its job's description will need.
-  void expect_job_description() const { job_descriptions_.expect(client_job()); }
-
   /// Each is looked up, and stays good until it is asked for again. A code that is not on file
   /// gives that file's not-found text.
   std::string_view description();

@@ -34,7 +34,6 @@ void TaskListProgram::set_up_report_headings() {
 }
 
 TaskListProgram::Verdict TaskListProgram::filter_report_record() {
-  task_.expect_job_description();
   frame().screen.print_at(
       {12, 34}, std::string(task_.task_code()) + "  " + client_job_text(task_.client_job()));
   const Verdict verdict = filter_task();
