@@ -13,6 +13,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/print_copy.h"
 #include "platform/program_error.h"
 
 namespace havrel {
@@ -100,8 +101,9 @@ int spawn_off_the_terminal(pid_t& child, std::vector<std::string>& words,
 void run_print_command(const std::string& command, const std::filesystem::path& file) {
   std::vector<std::string> words = words_of(command, file);
   if (words.empty()) return;
+  const PrintCopy handed(file);
   // An absolute path cannot be mistaken for an option.
-  words.push_back(std::filesystem::absolute(file));
+  words.push_back(std::filesystem::absolute(handed.path()));
 
   const ErrorStream errors;
   pid_t child = 0;

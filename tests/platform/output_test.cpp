@@ -143,6 +143,33 @@ TEST_F(RealOutputs, ThePrintCommandGetsOnlyFinishedPrintoutsAndNeitherShellNorTe
   EXPECT_EQ(read_file(directory.path() / "log"), "$HOME ;*\nfinished\n/dev/null\n/dev/null\n");
 }
 
+TEST_F(RealOutputs, ThePrintCommandGetsAPrintoutWithoutTheEjectAndLineEndThatEndIt) {
+  print_with_script(R"(cat "$1" >handed; basename "$1" >name; echo "$1" >path)");
+  const struct {
+    std::string printout;
+    std::string handed;
+  } cases[] = {
+      {"page 1\n\fpage 2\n\f\n", "page 1\n\fpage 2\n"},
+      {"page 1\r\n\f\r\n", "page 1\n"},
+      {"page 1\n\fpage 2\n\f", "page 1\n\fpage 2\n"},
+      {"no eject at the end\n\n", "no eject at the end\n\n"},
+      {"\f\n", "\f\n"},
+  };
+  for (const auto& [printout, handed] : cases) {
+    SCOPED_TRACE(printout);
+    fs::remove_all(settings.printed_directory);
+    print(printout)->close();
+    EXPECT_EQ(read_file(directory.path() / "handed"), handed);
+    EXPECT_THAT(printouts(), ElementsAre(printout));
+    const fs::path name = fs::directory_iterator(settings.printed_directory)->path().filename();
+    EXPECT_EQ(read_file(directory.path() / "name"), name.string() + '\n');
+    std::string path = read_file(directory.path() / "path");
+    path.pop_back();
+    // A copy goes once it is printed; the printout stays.
+    EXPECT_EQ(fs::exists(path), handed == printout) << path;
+  }
+}
+
 TEST_F(RealOutputs, APrintCommandThatFailsCanBeTriedAgainAndThePrintoutStays) {
   print_with_script("test -e ready");
   const auto output = print("text");
