@@ -5,7 +5,7 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 JOBS ?= $(shell nproc)
 
-.PHONY: build run test test-sanitized lint bench bench-large install clean configure
+.PHONY: build run test test-sanitized lint bench bench-large install clean configure configure-tests
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS) --target programs
@@ -14,22 +14,22 @@ run: build
 	test -e $(BUILD)/agency/havrel.db || $(BUILD)/bin/havrel --data $(BUILD)/agency init --sample
 	$(BUILD)/bin/havrel --data $(BUILD)/agency
 
-test: configure
+test: configure-tests
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error
 
 test-sanitized:
 	$(MAKE) test BUILD=build-sanitized CMAKE_FLAGS='-DCMAKE_BUILD_TYPE=None -DHAVREL_SANITIZE=ON'
 
-lint: configure
+lint: configure-tests
 	scripts/lint $(BUILD)
 
-bench: build
+bench: build configure-tests
 	cmake --build $(BUILD) -j $(JOBS) --target havrel_bench
 	$(BUILD)/bench/havrel_bench
 
 # The lists at a million tasks, which take some minutes to set up and run.
-bench-large: build
+bench-large: build configure-tests
 	cmake --build $(BUILD) -j $(JOBS) --target havrel_bench
 	$(BUILD)/bench/havrel_bench --million
 
@@ -43,6 +43,12 @@ install:
 clean:
 	rm -rf build build-sanitized
 
+# Running the programs needs only what builds them; the tests and the lint tools come with make test.
 configure:
-	@scripts/install-packages
+	@scripts/install-packages packages.txt
 	@test -e $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+
+# A build set up before the test packages were there is set up again to take in the tests.
+configure-tests:
+	@scripts/install-packages packages.txt packages-test.txt
+	@test -e $(BUILD)/tests/CTestTestfile.cmake || cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
