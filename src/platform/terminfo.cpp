@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 // Last, because it makes macros of everyday words such as `columns`.
@@ -34,10 +35,21 @@ int terminal_colour(int pc_colour) {
 }  // namespace
 
 Terminfo::Terminfo() {
+  const char* const type = std::getenv("TERM");
+  const std::string name = type == nullptr ? "" : type;
+  if (name.empty()) throw std::runtime_error("TERM is not set; set TERM=xterm-256color");
   int status = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &status) != 0 || sequence("cup").empty()) {
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != 0) {
     del_curterm(cur_term);
-    throw std::runtime_error("TERM does not name a full-screen terminal; try TERM=xterm");
+    // A terminal newer than this machine's list of them, such as xterm-kitty.
+    throw std::runtime_error("TERM=" + name +
+                             " has no terminfo entry on this machine: install ncurses-term, or "
+                             "set TERM=xterm-256color");
+  }
+  if (sequence("cup").empty()) {
+    del_curterm(cur_term);
+    throw std::runtime_error("TERM=" + name +
+                             " does not name a full-screen terminal; try TERM=xterm-256color");
   }
 }
 

@@ -38,10 +38,19 @@ TEST(Start, WithoutATerminalGivesOneLineOnStandardError) {
 }
 
 TEST(Start, OnATerminalThatCannotShowAScreenSaysSo) {
-  for (const char* type : {"dumb", "no-such-terminal"}) {
-    PseudoTerminal terminal(status_codes, standard_screen, type);
+  const struct {
+    const char* type;
+    const char* said;
+  } cases[] = {
+      {"dumb", "TERM=dumb does not name a full-screen terminal; try TERM=xterm-256color"},
+      {"no-such-terminal",
+       "TERM=no-such-terminal has no terminfo entry on this machine: install ncurses-term, or set "
+       "TERM=xterm-256color"},
+  };
+  for (const auto& [type, said] : cases) {
+    PseudoTerminal terminal(status_codes, {24, 132}, type);
     EXPECT_EQ(terminal.wait_for_exit(), 1);
-    EXPECT_THAT(terminal.screen(), HasSubstr("TERM does not name a full-screen terminal"));
+    EXPECT_THAT(terminal.screen(), HasSubstr(said));
   }
 }
 
