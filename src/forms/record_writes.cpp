@@ -3,6 +3,7 @@
 #include "forms/record_message.h"
 #include "platform/end_requests.h"
 #include "runtime/decoration.h"
+#include "runtime/error_report.h"
 
 namespace havrel {
 
@@ -16,7 +17,8 @@ RecordWrites::RecordWrites(SuiteScreen& screen, const SuiteOptions& options, For
       entry_(entry),
       hooks_(hooks),
       search_(search),
-      entry_mode_(entry_mode) {}
+      entry_mode_(entry_mode),
+      changes_(form) {}
 
 void RecordWrites::add_records() {
   entry_mode_ = EntryMode::adding;
@@ -35,9 +37,14 @@ void RecordWrites::add_records() {
 }
 
 bool RecordWrites::save_new_record() {
-  const HookAnswer answer = hooks_.check_record_before_add(WritePhase::before);
-  if (answer == hook_reject) return false;
-  if (hooks_.access_main_file(file_op_add) != file_status_ok) {
+  HookAnswer answer = hook_reject;
+  FileStatus status = file_status_ok;
+  const bool tried = unless_files_busy([&] {
+    answer = hooks_.check_record_before_add(WritePhase::before);
+    if (answer != hook_reject) status = hooks_.access_main_file(file_op_add);
+  });
+  if (!tried || answer == hook_reject) return false;
+  if (status != file_status_ok) {
     show_duplicate_message(screen_);
     return false;
   }
@@ -50,6 +57,8 @@ void RecordWrites::change_record() {
   shown_position_ = remember_position(hooks_);
   const std::string key_before_change = current_key(hooks_);
   if (hooks_.prepare_record_change() == hook_reject) return;
+  changes_.begin();
+  position_unsure_ = false;
   entry_mode_ = EntryMode::changing;
   while (entry_mode_ == EntryMode::changing) {
     if (entry_.enter_fields(entry_mode_, entry_key_line)) {
@@ -61,15 +70,33 @@ void RecordWrites::change_record() {
 }
 
 void RecordWrites::rewrite_record(const std::string& key_before_change) {
-  const HookAnswer answer = hooks_.check_record_before_rewrite(WritePhase::before);
-  if (answer == hook_reject) return;
-  const bool key_changed = current_key(hooks_) != key_before_change;
-  if (key_changed && !refind_before_write()) return report_record_gone();
+  HookAnswer answer = hook_reject;
+  std::string edited;
+  bool key_changed = false;
+  std::optional<Write> write;
+  const bool tried = unless_files_busy([&] {
+    answer = hooks_.check_record_before_rewrite(WritePhase::before);
+    if (answer == hook_reject) return;
+    edited = form_.record().text();
+    key_changed = current_key(hooks_) != key_before_change;
+    if (key_changed && !refind_before_write()) {
+      write = Write::gone;
+    } else {
+      write = write_with_conflict_check(file_op_rewrite, position_unsure_ && !key_changed);
+    }
+  });
+  if (!tried) {
+    position_unsure_ = true;
+    return;
+  }
+  if (!write) return;
+  position_unsure_ = false;
 
-  switch (write_with_conflict_check(file_op_rewrite)) {
+  switch (*write) {
     case Write::duplicate:
       return show_duplicate_message(screen_);
     case Write::changed:
+      changes_.keep_over(edited, form_.record().text());
       return display_.show_all_fields();
     case Write::gone:
       return report_record_gone();
@@ -95,7 +122,7 @@ void RecordWrites::delete_record() {
   shown_position_ = remember_position(hooks_);
   if (!refind_before_write()) return report_record_gone();
 
-  const Write write = write_with_conflict_check(file_op_delete);
+  const Write write = write_with_conflict_check(file_op_delete, false);
   if (write == Write::changed) return;
   if (write != Write::done) return report_record_gone();
   if (answer == hook_call_again) hooks_.check_record_before_delete(WritePhase::after);
@@ -138,12 +165,16 @@ bool RecordWrites::refind_before_write() {
   return unchanged;
 }
 
-/// After `changed` the operator has been told, and the other station's version is the one shown.
-RecordWrites::Write RecordWrites::write_with_conflict_check(FileOp write_operation) {
-  for (;;) {
-    const FileStatus status = hooks_.access_main_file(write_operation);
-    if (status == file_status_ok) return Write::done;
-    if (status == file_status_duplicate) return Write::duplicate;
+/// With `check_first`, the shown record is read again and compared before the first write. After
+/// `changed` the operator has been told, and the other station's version is in the buffer.
+RecordWrites::Write RecordWrites::write_with_conflict_check(FileOp write_operation,
+                                                            bool check_first) {
+  for (;; check_first = false) {
+    if (!check_first) {
+      const FileStatus status = hooks_.access_main_file(write_operation);
+      if (status == file_status_ok) return Write::done;
+      if (status == file_status_duplicate) return Write::duplicate;
+    }
 
     const std::string edited = form_.record().text();
     if (!return_to_position(hooks_, shown_position_)) return Write::gone;
@@ -161,11 +192,28 @@ void RecordWrites::report_record_gone() {
   entry_mode_ = EntryMode::nothing;
 }
 
+/// Runs the requests of a save. If another program keeps the data files locked for longer than a
+/// request waits, the operator is told so, the form keeps what was keyed, and false is returned:
+/// the save can be tried again once the files are free.
+bool RecordWrites::unless_files_busy(const std::function<void()>& save) {
+  const std::string edited = form_.record().text();
+  try {
+    save();
+    return true;
+  } catch (const ProgramError& error) {
+    if (error.number != ErrorNumber::file_busy) throw;
+    form_.record().assign(edited);
+    rtm_report_error(screen_, error, options_.station_code);
+    return false;
+  }
+}
+
 void RecordWrites::edit_single_record() {
   display_.draw_form_page(0);
   read_single_record();
   display_.show_all_fields();
   if (hooks_.prepare_record_change() == hook_reject) return;
+  changes_.begin();
   entry_mode_ = EntryMode::changing;
   while (entry_mode_ == EntryMode::changing && entry_.enter_fields(entry_mode_, entry_key_line)) {
     rewrite_single_record();
@@ -180,9 +228,14 @@ void RecordWrites::read_single_record() {
 }
 
 void RecordWrites::rewrite_single_record() {
-  const HookAnswer answer = hooks_.check_record_before_rewrite(WritePhase::before);
-  if (answer == hook_reject) return;
-  if (hooks_.access_main_file(file_op_rewrite) == file_status_ok) {
+  HookAnswer answer = hook_reject;
+  FileStatus status = file_status_ok;
+  const bool tried = unless_files_busy([&] {
+    answer = hooks_.check_record_before_rewrite(WritePhase::before);
+    if (answer != hook_reject) status = hooks_.access_main_file(file_op_rewrite);
+  });
+  if (!tried || answer == hook_reject) return;
+  if (status == file_status_ok) {
     if (answer == hook_call_again) hooks_.check_record_before_rewrite(WritePhase::after);
     entry_mode_ = EntryMode::nothing;
     return;
@@ -190,8 +243,8 @@ void RecordWrites::rewrite_single_record() {
   show_record_message(screen_, RecordMessage::changed);
   // Unless the record is read again, every further save would be refused too.
   const std::string edited = form_.record().text();
-  read_single_record();
-  form_.record().assign(edited);
+  if (!unless_files_busy([&] { read_single_record(); })) return;
+  changes_.keep_over(edited, form_.record().text());
   display_.show_all_fields();
 }
 

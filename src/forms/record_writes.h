@@ -1,17 +1,22 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "forms/entry_hooks.h"
 #include "forms/field_entry.h"
 #include "forms/form_display.h"
 #include "forms/kept_position.h"
+#include "forms/keyed_changes.h"
 #include "forms/record_search.h"
 
 namespace havrel {
 
 /// Adds, changes and deletes the records of the main file, and tells the operator when another
-/// station got there first. It keeps `entry_mode` up to date; `nothing` means browsing is over.
+/// station got there first: a change then goes on over the other station's version, with the fields
+/// that the operator has changed. A save that another program keeps waiting for too long is
+/// reported and refused, and the form keeps what was keyed. It keeps `entry_mode` up to date;
+/// `nothing` means browsing is over.
 class RecordWrites {
  public:
   RecordWrites(SuiteScreen& screen, const SuiteOptions& options, Form& form, FormDisplay& display,
@@ -37,8 +42,9 @@ class RecordWrites {
   void read_single_record();
   bool ask_delete_question();
   bool refind_before_write();
-  Write write_with_conflict_check(FileOp write_operation);
+  Write write_with_conflict_check(FileOp write_operation, bool check_first);
   void report_record_gone();
+  bool unless_files_busy(const std::function<void()>& save);
 
   SuiteScreen& screen_;
   const SuiteOptions& options_;
@@ -50,6 +56,10 @@ class RecordWrites {
   EntryMode& entry_mode_;
   KeptPosition shown_position_;
   std::optional<KeptPosition> neighbour_position_;
+  KeyedChanges changes_;
+  /// Set when a rewrite was given up after the current record may have moved away from the shown
+  /// one; the next attempt finds the shown record again before it writes.
+  bool position_unsure_ = false;
 };
 
 }  // namespace havrel

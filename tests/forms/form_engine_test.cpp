@@ -56,6 +56,15 @@ class TrialProgram final : public EntryProgram {
       : EntryProgram(frame, "TRIAL", two_page_form()), screen_(frame.screen), tasks_(frame.files) {}
 
   DataFile& main_file() override { return tasks_; }
+  /// Another program holds the files too long, once, as the shown record is found again after a
+  /// record of department BSY has been read.
+  FileStatus access_main_file(FileOp function_code) override {
+    if (function_code == file_op_return_to_mark && form().value(7) == "BSY" &&
+        !std::exchange(busy_met_, true)) {
+      throw ProgramError(ErrorNumber::file_busy);
+    }
+    return EntryProgram::access_main_file(function_code);
+  }
   void open_program_files() override { tasks_.open(); }
   void close_program_files() override { tasks_.close(); }
 
@@ -101,6 +110,7 @@ class TrialProgram final : public EntryProgram {
   std::string log_;
   std::string fields_;
   int pages_drawn_ = 0;
+  bool busy_met_ = false;
 };
 
 class FormEngine : public ProgramTest {
@@ -221,6 +231,22 @@ TEST_F(FormEngine, PassesOverRefusedCandidatesAndNeverHidesAFieldUnderTheCommand
   press("<PgUp>");
   EXPECT_EQ(screen.row(24), "ART");
   EXPECT_THAT(screen.row(25), HasSubstr("Chg"));
+}
+
+TEST_F(FormEngine, WritesAChangeRefusedByError71OverNoRecordButTheOneShown) {
+  agency.put(task_record::file, "ACME0001001");
+  agency.put(task_record::file, "ACME0002001043026BSY");
+  start<TrialProgram>();
+  press("<F4><F9><F2><Enter>5<F9>");
+  EXPECT_THAT(screen.text(), HasSubstr("Error 71"));
+  press("x");
+  EXPECT_THAT(screen.row(5), StartsWith("ACME      0005"));
+
+  // The record that was shown goes, and the change with its old key back must not land elsewhere.
+  agency.remove(task_record::file, "ACME0001001");
+  press("<Enter>1<F9>");
+  EXPECT_THAT(screen.row(25), HasSubstr("changed or deleted by another user"));
+  EXPECT_THAT(stored(), ElementsAre("ACME0002001043026BSY"));
 }
 
 TEST_F(FormEngine, PicksFromTheMasterFileWithinTheKeyPrefix) {

@@ -14,9 +14,9 @@ class ControlRecord : public ProgramTest {
     agency.put(billing_category_record::file, "010Copywriting");
   }
 
-  void put(std::string_view overdue_text) {
-    agency.put(control_record::file,
-               "HLD" + fitted(overdue_text, 9) + "<-       WIP" + blanks(30) + "NX");
+  void put(std::string_view overdue_text, std::string_view due_today_text = "<-") {
+    agency.put(control_record::file, "HLD" + fitted(overdue_text, 9) + fitted(due_today_text, 9) +
+                                         "WIP" + blanks(30) + "NX");
   }
   std::string stored() { return agency.records(control_record::file).at(0); }
 };
@@ -44,15 +44,23 @@ TEST_F(ControlRecord, StaysAsItWasAfterEscape) {
   EXPECT_THAT(stored(), StartsWith("HLDLATE "));
 }
 
-TEST_F(ControlRecord, CanBeSavedAgainAfterAnotherStationChangedIt) {
+TEST_F(ControlRecord, IsSavedAfterAnotherStationsChangeWithTheFieldsTheOperatorChanged) {
   put("LATE");
   start<ControlProgram>();
-  put("THEIRS");
+  put("THEIRS", "SOON");
   press("<Enter><Enter>MINE<F9>");
   EXPECT_THAT(screen.row(25), HasSubstr("This record was changed by another user."));
-  EXPECT_THAT(stored(), StartsWith("HLDTHEIRS "));
+  EXPECT_THAT(stored(), StartsWith("HLDTHEIRS   SOON "));
+  press("x");
+  EXPECT_EQ(screen.text_at({8, 28}, 9) + screen.text_at({10, 28}, 9), "MINE     SOON     ");
+
+  // Another change in between, and the field changed at first stays the operator's.
+  put("LATER", "NOW");
+  press("<F9>");
+  EXPECT_THAT(screen.row(25), HasSubstr("This record was changed by another user."));
   press("x<F9>");
-  EXPECT_THAT(stored(), StartsWith("HLDMINE "));
+  EXPECT_THAT(stored(), StartsWith("HLDMINE     NOW      WIP"));
+  EXPECT_TRUE(station.ended());
 }
 
 TEST_F(ControlRecord, IsNotOfferedWhenTheModulesFilesAreAbsent) {

@@ -1,5 +1,6 @@
 #include "maintenance/status_code_program.h"
 
+#include "runtime/text.h"
 #include "support/locking_program.h"
 #include "support/program_test.h"
 
@@ -108,16 +109,29 @@ TEST_F(StatusCodes, DeletesOnlyAfterAYesAndThenShowsANeighbour) {
   EXPECT_TRUE(at_main_commands());
 }
 
-TEST_F(StatusCodes, ShowsAnotherStationsChangeInsteadOfOverwritingIt) {
-  press("<F4>HLD<F9><F2><Enter>Mine");
-  put("HLDTheirs");
-  press("<Enter>");
-  EXPECT_THAT(screen.row(25), HasSubstr("This record was changed by another user."));
-  EXPECT_EQ(stored()[1], "HLDTheirs");
-  press("x");
-  EXPECT_THAT(screen.row(9), HasSubstr("Theirs"));
-  press("HL2<Enter>Ours<Enter>");
-  EXPECT_EQ(stored()[1], "HL2Ours");
+TEST_F(StatusCodes, AreSavedOverAnotherStationsChangeWithWhatTheOperatorChanged) {
+  const std::string theirs = "HLDOn hold" + blanks(30) + "theirs";
+  // The operator's description, and what the other station keeps beyond the form's fields.
+  const std::pair<const char*, std::string> cases[] = {
+      {"Mine", "HLDMine" + blanks(33) + "theirs"},
+      {"", theirs},
+  };
+  for (const auto& [description, saved] : cases) {
+    SCOPED_TRACE(description);
+    put("HLDOn hold");
+    start<StatusCodeProgram>();
+    press("<F4>HLD<F9><F2><Enter>" + std::string(description));
+    put(theirs);
+    press("<Enter>");
+    EXPECT_THAT(screen.row(25), HasSubstr("This record was changed by another user."));
+    EXPECT_EQ(stored()[1], theirs);
+    press("x");
+    EXPECT_EQ(screen.text_at({9, 37}, 7), *description ? "Mine   " : "On hold");
+    // A new code is a new key, which the other station's version takes too.
+    press("HL2<F9>");
+    EXPECT_EQ(stored()[1], "HL2" + saved.substr(3));
+    remove("HL2");
+  }
 }
 
 TEST_F(StatusCodes, WritesNothingOverARecordThatIsGoneOrNoLongerAsShown) {
@@ -172,7 +186,7 @@ TEST_F(StatusCodes, SayAfterASecondThatASaveWaitsForAnotherProgramUntilItLetsGo)
   EXPECT_THAT(screen.text(), Not(HasSubstr("busy")));
 }
 
-TEST_F(StatusCodes, GiveUpASaveWithError71AfterWaiting30SecondsForAnotherProgram) {
+TEST_F(StatusCodes, RefuseASaveWithError71AfterWaiting30SecondsForAnotherProgramAndKeepTheRecord) {
   press("<F1>new<Enter>Just in");
   const std::string hint = screen.row(25);
   LockingProgram other(agency, station);
@@ -183,6 +197,47 @@ TEST_F(StatusCodes, GiveUpASaveWithError71AfterWaiting30SecondsForAnotherProgram
   EXPECT_EQ(screen.row(25), hint);
   other.release();
   EXPECT_THAT(stored(), Not(Contains("NEWJust in")));
+
+  press("x");
+  EXPECT_EQ(screen.text_at({7, 37}, 3) + screen.text_at({9, 37}, 7), "NEWJust in");
+  press("<F9>");
+  EXPECT_THAT(stored(), Contains("NEWJust in"));
+  EXPECT_FALSE(station.ended());
+}
+
+TEST_F(StatusCodes, RefuseAChangeWithError71AndSaveItOverWhatIsStoredOnceTheFilesAreFree) {
+  // The save tried again finds the record changed meanwhile, and keeps the operator's change.
+  const std::pair<std::string, std::string> cases[] = {
+      {"HLD", "HLDMine"},
+      {"HL2", "HL2Mine"},
+  };
+  for (const auto& [code, saved] : cases) {
+    SCOPED_TRACE(code);
+    put("HLDOn hold");
+    start<StatusCodeProgram>();
+    press("<F4>HLD<F9><F2>" + code + "<Enter>Mine");
+    LockingProgram other(agency, station);
+    other.lock(std::nullopt, {});
+    press("<Enter>");
+    EXPECT_THAT(screen.text(), HasSubstr("Error 71"));
+    other.release();
+    press("x");
+    EXPECT_EQ(screen.text_at({7, 37}, 3) + screen.text_at({9, 37}, 4), saved);
+
+    put("HLDOn hold" + blanks(30) + "theirs");
+    press("<F9>");
+    if (code == "HLD") {
+      EXPECT_THAT(screen.row(25), HasSubstr("This record was changed by another user."));
+      press("x<F9>");
+      EXPECT_EQ(stored()[1], saved + blanks(33) + "theirs");
+      remove("HLD");
+    } else {
+      // A new key is written only over the record as it was shown.
+      EXPECT_THAT(screen.row(25), HasSubstr("changed or deleted by another user."));
+      press("x");
+      EXPECT_EQ(stored()[1], "HLDOn hold" + blanks(30) + "theirs");
+    }
+  }
 }
 
 }  // namespace
