@@ -32,6 +32,8 @@ bool ReportProgram::handle_program_error(const ProgramError& error) {
   // A printer error gets this far only when the operator has answered it with Esc.
   if (is_printer_error(error)) return true;
   out_.stop_offering_retries();
+  // The report stops here, and its keys no longer work.
+  frame_.screen.clear_message_lines();
   return false;
 }
 

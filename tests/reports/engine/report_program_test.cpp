@@ -123,6 +123,20 @@ TEST_F(ReportEngine, SaysAfterASecondThatItWaitsForAnotherProgramAndThenGoesOnAs
   EXPECT_EQ(screen.text(), screen_at_end);
 }
 
+TEST_F(ReportEngine, ReportsError71WithoutTheKeysOfARunningReport) {
+  LockingProgram other(agency, station);
+  outputs.printer_is_device = true;
+  outputs.before_write = [&](std::string_view line) {
+    if (line.starts_with("BBB")) other.lock(std::nullopt, {});
+  };
+  run("ZZZP");
+  EXPECT_THAT(screen.text(), HasSubstr("Error 71"));
+  EXPECT_THAT(screen.text(), Not(HasSubstr("<F10>")));
+  other.release();
+  press("x");
+  EXPECT_EQ(station.next_program(), "CALLER");
+}
+
 TEST_F(ReportEngine, SaysSoWhenNothingWasPrinted) {
   run("A  ");
   EXPECT_EQ(outputs.printout, "<start>\n     0 RECORDS PRINTED.\n<end><eject>\n");
