@@ -26,7 +26,8 @@ FileStatus FileGateway::call_file_manager(FileRequest& request) {
 }
 
 std::uint64_t FileGateway::data_version(const FileRequest& reading) {
-  return naming_the_request(reading, file_op_read_key, [&] { return manager_.data_version(); });
+  return naming_the_request(reading, file_op_read_key,
+                            [&] { return manager_.data_version(reading); });
 }
 
 }  // namespace havrel

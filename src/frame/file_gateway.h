@@ -26,9 +26,9 @@ class FileGateway {
   /// Runs `work` as one write: if it throws, nothing that it wrote stays.
   void in_one_transaction(const std::function<void()>& work) { manager_.in_one_transaction(work); }
 
-  /// Changes whenever a read may find other records than before. It is taken as a read by key
-  /// of `reading`'s file would take it, and is never to be asked for between `release_locks` and
-  /// a wait.
+  /// Changes whenever a read of `reading`'s file may find other records than before. It is taken
+  /// as a read by key of that file would take it, and is never to be asked for between
+  /// `release_locks` and a wait.
   std::uint64_t data_version(const FileRequest& reading);
 
   /// The settings that say which files exist.

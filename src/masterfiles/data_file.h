@@ -36,7 +36,7 @@ class DataFile {
   /// The name field after `look_up`, which is good until the next read.
   std::string_view name_of(std::string_view key);
 
-  /// Changes whenever a read of any file may find other records than before.
+  /// Changes whenever a read of this file may find other records than before.
   std::uint64_t data_version() { return gateway_.data_version(request_); }
 
   /// Reads the first record whose key is at or after `key`, which may stop short after any field.

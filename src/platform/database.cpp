@@ -124,7 +124,9 @@ std::string_view Statement::blob() const {
   return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_.get(), 0))};
 }
 
-std::int64_t Statement::integer() const { return sqlite3_column_int64(statement_.get(), 0); }
+std::int64_t Statement::integer(int column) const {
+  return sqlite3_column_int64(statement_.get(), column);
+}
 
 bool Statement::holds_blob() const {
   return sqlite3_column_type(statement_.get(), 0) == SQLITE_BLOB;

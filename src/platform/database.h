@@ -43,7 +43,8 @@ class Statement {
 
   /// The first column of the row, good until the statement is used again.
   std::string_view blob() const;
-  std::int64_t integer() const;
+  /// The value in `column`, from 0.
+  std::int64_t integer(int column = 0) const;
   /// Whether the first column is a blob, and not text, a number or NULL.
   bool holds_blob() const;
 

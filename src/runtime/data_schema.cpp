@@ -1,6 +1,7 @@
 #include "runtime/data_schema.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -45,7 +46,25 @@ Forms index_sql(const FileDefinition& file, int key_number, const std::string& c
           unique_keys};
 }
 
-/// The table, then its indexes, each as the database keeps it.
+/// Where the database counts the writes to each file, so that a program can tell which files
+/// another station has changed, whatever program wrote.
+const std::string counts_sql =
+    "CREATE TABLE file_writes (file TEXT PRIMARY KEY, writes INTEGER NOT NULL) WITHOUT ROWID";
+
+/// The triggers that count the writes to a file. A database made before has none.
+std::vector<Forms> counting_sql(const std::string& table) {
+  std::vector<Forms> triggers;
+  for (const std::string event : {"INSERT", "UPDATE", "DELETE"}) {
+    std::string trigger = "CREATE TRIGGER " + table;
+    trigger.append("_").append(event).append(" AFTER ").append(event).append(" ON ").append(table);
+    trigger.append(" BEGIN INSERT INTO file_writes VALUES ('").append(table);
+    trigger.append("', 1) ON CONFLICT (file) DO UPDATE SET writes = writes + 1; END");
+    triggers.push_back({trigger, ""});
+  }
+  return triggers;
+}
+
+/// The table, its indexes, then the triggers that count its writes, each as the database keeps it.
 std::vector<Forms> file_sql(const FileDefinition& file) {
   const std::string table(file.name);
   std::string columns =
@@ -60,6 +79,7 @@ std::vector<Forms> file_sql(const FileDefinition& file) {
     indexes.push_back(index_sql(file, key_number, column));
   }
   indexes.insert(indexes.begin(), {"CREATE TABLE " + table + " (" + columns + ")"});
+  std::ranges::move(counting_sql(table), std::back_inserter(indexes));
   return indexes;
 }
 
@@ -86,26 +106,35 @@ void create_data_files(const std::string& data_path, std::span<const FileDefinit
                        const LockWaiting& waiting) {
   const std::filesystem::path path = database_path(data_path);
   if (has_database(data_path)) throw ProgramError(ErrorNumber::file_exists, "", path, "create");
-  std::string sql = "BEGIN EXCLUSIVE;";
+  std::string sql = "BEGIN EXCLUSIVE;" + counts_sql + ';';
   for (const FileDefinition* file : files) {
     for (const Forms& statement : file_sql(*file)) sql += statement.front() + ';';
   }
   Database(path, waiting, Database::Opening::create).execute(sql + "COMMIT");
 }
 
-void check_file_shape(RecordStore& store, const FileDefinition& file) {
+bool check_file_shape(RecordStore& store, const FileDefinition& file) {
   const std::string table(file.name);
-  Statement stored =
-      store.prepare("SELECT sql FROM sqlite_schema WHERE tbl_name = '" + table + "'");
+  Statement stored = store.prepare("SELECT sql FROM sqlite_schema WHERE tbl_name IN ('" + table +
+                                   "', 'file_writes')");
   // Outside the store's read transaction, so that opening a file leaves no lock behind.
   std::set<std::string, std::less<>> statements;
   while (stored.next_row()) statements.emplace(stored.blob());
+  const auto has = [&](const std::string& form) {
+    return form.empty() || statements.contains(form);
+  };
+  int counting = 0;
   for (const Forms& statement : file_sql(file)) {
-    if (std::ranges::none_of(statement,
-                             [&](const std::string& form) { return statements.contains(form); })) {
+    if (std::ranges::none_of(statement, has)) {
       throw ProgramError(ErrorNumber::file_damaged, "a table that is not as Job Havrel makes it");
     }
+    if (statement.back().empty() && statements.contains(statement.front())) ++counting;
   }
+  // A trigger that counts into no table would fail every write.
+  if (counting > 0 && !statements.contains(counts_sql)) {
+    throw ProgramError(ErrorNumber::file_damaged, "a trigger that is not as Job Havrel makes it");
+  }
+  return counting == std::ssize(counting_sql(table));
 }
 
 }  // namespace havrel

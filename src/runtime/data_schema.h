@@ -30,6 +30,8 @@ void create_data_files(const std::string& data_path, std::span<const FileDefinit
 /// or made them before it kept records in the indexes of the task paths.
 /// Then the database holds each record as a BLOB of the record's length, and derives the keys,
 /// whatever another program may store; a table need not be read through to know it.
-void check_file_shape(RecordStore& store, const FileDefinition& file);
+/// Returns whether the database counts the file's writes in `file_writes`, as one made before it
+/// did so does not.
+bool check_file_shape(RecordStore& store, const FileDefinition& file);
 
 }  // namespace havrel

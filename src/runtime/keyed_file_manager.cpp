@@ -45,9 +45,11 @@ void KeyedFileManager::in_one_transaction(const std::function<void()>& work) {
   store().in_one_transaction(work);
 }
 
-std::uint64_t KeyedFileManager::data_version() {
+std::uint64_t KeyedFileManager::data_version(const FileRequest& request) {
   // Until a file is opened nothing has been read, and the database may not even be there.
   if (!store_) return versions_before_;
+  const auto file = open_files_.find(request.file_number);
+  if (file != open_files_.end()) return versions_before_ + file->second->data_version();
   store_->before_read();
   return versions_before_ + store_->data_epoch();
 }

@@ -35,9 +35,10 @@ class KeyedFileManager {
   /// Runs `work` as one write: if it throws, nothing that it wrote stays.
   void in_one_transaction(const std::function<void()>& work);
 
-  /// Changes whenever a read may find other records than before: this program or another station
-  /// wrote. It is taken as a read would take it, within the read transaction.
-  std::uint64_t data_version();
+  /// Changes whenever a read of the request's file may find other records than before: this
+  /// program or another station wrote to it. It is taken as a read would take it, within the read
+  /// transaction. Of a file that is not open, any write anywhere changes it.
+  std::uint64_t data_version(const FileRequest& request);
 
  private:
   RecordStore& store();

@@ -15,6 +15,8 @@ class OpenFile {
   /// Carries out any request but initialise, open and close.
   FileStatus perform(FileRequest& request);
 
+  std::uint64_t data_version() { return table_.data_version(); }
+
  private:
   enum class Place { before_first, at_anchor, after_last };
 

@@ -83,6 +83,29 @@ void RecordStore::in_one_transaction(const std::function<void()>& work) {
   end_transaction();
 }
 
+std::uint64_t RecordStore::file_version(std::string_view file, bool counted) {
+  before_read();
+  if (!counted) return data_epoch_;
+  if (counted_epoch_ != data_epoch_) read_counts();
+  const auto found = counts_.find(file);
+  return found == counts_.end() ? 0 : found->second.version;
+}
+
+void RecordStore::read_counts() {
+  if (!counts_query_) counts_query_.emplace(prepare("SELECT file, writes FROM file_writes"));
+  std::map<std::string, std::int64_t, std::less<>> writes;
+  while (counts_query_->next_row())
+    writes[std::string(counts_query_->blob())] = counts_query_->integer(1);
+  counts_query_->reset();
+  // A file counted before and not now had its writes undone.
+  for (const auto& [file, count] : counts_) writes.try_emplace(file, 0);
+  for (const auto& [file, now] : writes) {
+    Counted& count = counts_[file];
+    if (count.writes != now) count = {now, data_epoch_};
+  }
+  counted_epoch_ = data_epoch_;
+}
+
 void RecordStore::end_transaction() {
   database_.roll_back();
   transaction_ = Transaction::none;

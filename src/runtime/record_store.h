@@ -3,7 +3,10 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/database.h"
 
@@ -38,12 +41,25 @@ class RecordStore {
   /// Changes when the data may have changed. Up to date after `before_read`.
   std::uint64_t data_epoch() const { return data_epoch_; }
 
+  /// Changes when a read of the file may find other records than before, as a read would find
+  /// them now; it never comes back to a value that it had. The writes to a file that the database
+  /// does not count change it whenever anything changes. Never above `data_epoch`.
+  std::uint64_t file_version(std::string_view file, bool counted);
+
  private:
   enum class Transaction { none, reading, writing };
 
   void before_write();
   void let_others_write();
   void end_transaction();
+
+  /// What the counts of writes last said of one file.
+  struct Counted {
+    std::int64_t writes = 0;
+    std::uint64_t version = 0;
+  };
+
+  void read_counts();
 
   Clock& clock_;
   Database database_;
@@ -56,6 +72,10 @@ class RecordStore {
   std::int64_t data_version_ = 0;
   std::uint64_t cursor_epoch_ = 0;
   std::uint64_t data_epoch_ = 0;
+  std::optional<Statement> counts_query_;
+  std::map<std::string, Counted, std::less<>> counts_;
+  /// The data epoch at which the counts were read last.
+  std::optional<std::uint64_t> counted_epoch_;
 };
 
 }  // namespace havrel

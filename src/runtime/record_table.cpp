@@ -38,20 +38,18 @@ std::string successor(std::string key) {
 RecordTable::RecordTable(RecordStore& store, const FileDefinition& file)
     : store_(store),
       file_(file),
+      counted_(check_file_shape(store, file)),
       paths_(file.key_paths.size()),
       insert_(store.prepare("INSERT INTO " + std::string(file.name) + "(record) VALUES (?1)")),
       replace_(store.prepare("UPDATE " + std::string(file.name) + " SET record = ?3" +
                              unchanged_row(file))),
       erase_(store.prepare("DELETE FROM " + std::string(file.name) + unchanged_row(file))),
-      remembered_(most_remembered_bytes) {
-  check_file_shape(store, file);
-}
+      remembered_(most_remembered_bytes) {}
 
 RecordTable::Found RecordTable::with_key(int key_number, std::string_view key) {
-  store_.before_read();
-  if (data_epoch_ != store_.data_epoch()) {
+  if (const std::uint64_t version = data_version(); version != data_version_) {
     remembered_.clear();
-    data_epoch_ = store_.data_epoch();
+    data_version_ = version;
   }
   if (const std::optional<Found> known = remembered_.find(key_number, key)) return *known;
   if (key_number == 0 && !remembered_.is_full()) {

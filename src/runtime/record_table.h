@@ -27,6 +27,9 @@ class RecordTable {
   Found first_after(int key_number, std::string_view key);
   Found last_before(int key_number, std::string_view key);
 
+  /// Changes when a read may find other records of this file than before.
+  std::uint64_t data_version() { return store_.file_version(file_.name, counted_); }
+
   Statement::Change insert(std::string_view record);
 
   /// Both find no such row unless the file still holds exactly the bytes `as_read`.
@@ -58,6 +61,7 @@ class RecordTable {
 
   RecordStore& store_;
   const FileDefinition& file_;
+  bool counted_;
   std::vector<std::optional<Path>> paths_;
   Statement insert_;
   Statement replace_;
@@ -71,7 +75,7 @@ class RecordTable {
   std::uint64_t cursor_epoch_ = 0;
 
   RememberedRecords remembered_;
-  std::uint64_t data_epoch_ = 0;
+  std::uint64_t data_version_ = 0;
   /// The records from a primary key on, apart from any scan's cursor; prepared when first needed.
   std::optional<Statement> read_ahead_;
   std::string read_ahead_key_;

@@ -46,20 +46,64 @@ TEST_F(KeyedFiles, TellWhenWhatAReadFindsMayHaveChanged) {
   TemporaryDirectory empty;
   SystemClock clock;
   KeyedFileManager unopened(empty.path().string() + '/', {clock});
-  EXPECT_EQ(unopened.data_version(), unopened.data_version());
+  EXPECT_EQ(unopened.data_version(tasks.request), unopened.data_version(tasks.request));
 
-  const std::uint64_t first = tasks.manager.data_version();
-  EXPECT_EQ(tasks.manager.data_version(), first);
+  const std::uint64_t first = tasks.manager.data_version(tasks.request);
+  EXPECT_EQ(tasks.manager.data_version(tasks.request), first);
   // A new connection may have missed any write in between.
   tasks.ask(file_op_initialise);
   tasks.ask(file_op_open);
-  const std::uint64_t reconnected = tasks.manager.data_version();
+  const std::uint64_t reconnected = tasks.manager.data_version(tasks.request);
   EXPECT_NE(reconnected, first);
 
   tasks.manager.release_locks();
   TaskStation other(agency.data_path());
   other.ask(file_op_add, numbered_task(1));
-  EXPECT_NE(tasks.manager.data_version(), reconnected);
+  EXPECT_NE(tasks.manager.data_version(tasks.request), reconnected);
+}
+
+TEST_F(KeyedFiles, TellAWriteToOneFileFromAWriteToAnother) {
+  FileRequest clients(client_record::file);
+  const auto open_clients = [&](KeyedFileManager& manager) {
+    clients.function_code = file_op_open;
+    manager.rtm_keyed_file_request(clients);
+  };
+  open_clients(tasks.manager);
+  const auto versions = [&] {
+    const std::pair both{tasks.manager.data_version(tasks.request),
+                         tasks.manager.data_version(clients)};
+    tasks.manager.release_locks();
+    return both;
+  };
+  const auto [tasks_before, clients_before] = versions();
+
+  // Any program's write is counted, and so is this program's own.
+  EXPECT_EQ(
+      outside("INSERT INTO KQMASTER(record) VALUES (CAST('" + numbered_task(1) + "' AS BLOB))"),
+      SQLITE_OK);
+  const auto [tasks_after, clients_after] = versions();
+  EXPECT_NE(tasks_after, tasks_before);
+  EXPECT_EQ(clients_after, clients_before);
+  tasks.ask(file_op_read_key, numbered_task(1));
+  tasks.ask(file_op_delete);
+  EXPECT_NE(versions().first, tasks_after);
+  EXPECT_EQ(versions().second, clients_before);
+
+  // Of a database made before writes were counted, any write changes every file's version.
+  tasks.ask(file_op_initialise);
+  EXPECT_EQ(outside("DROP TRIGGER CLIENT_INSERT; DROP TRIGGER CLIENT_UPDATE; DROP TRIGGER "
+                    "CLIENT_DELETE; DROP TABLE file_writes"),
+            SQLITE_OK);
+  EXPECT_EQ(error_from([&] { TaskStation(agency.data_path()); }), 54);
+  EXPECT_EQ(outside("DROP TRIGGER KQMASTER_INSERT; DROP TRIGGER KQMASTER_UPDATE; DROP TRIGGER "
+                    "KQMASTER_DELETE"),
+            SQLITE_OK);
+  tasks.ask(file_op_open);
+  open_clients(tasks.manager);
+  const std::uint64_t uncounted = versions().second;
+  tasks.ask(file_op_add, numbered_task(2));
+  EXPECT_NE(versions().second, uncounted);
+  EXPECT_EQ(tasks.scan(), numbered_task(2));
 }
 
 TEST_F(KeyedFiles, KeepAPositionForEachOpening) {

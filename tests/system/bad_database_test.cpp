@@ -63,7 +63,7 @@ TEST_F(BadDatabase, WhoseRecordsAreNotBlobsIsReported) {
   for (const std::string& table : tables) {
     std::vector<std::string> statements;
     Statement schema = data.prepare("SELECT sql FROM sqlite_schema WHERE tbl_name = '" + table +
-                                    "' ORDER BY type DESC");
+                                    "' ORDER BY type = 'table' DESC");
     while (schema.next_row()) statements.emplace_back(schema.blob());
     schema.reset();
     statements.front().replace(statements.front().find(record_check), record_check.size(), "");
