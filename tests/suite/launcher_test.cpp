@@ -27,8 +27,8 @@ class LauncherTest : public ::testing::Test {
   bool havrel(std::vector<std::string> arguments) {
     std::ostringstream out_stream;
     std::ostringstream error_stream;
-    const int status = run_launcher(std::move(arguments),
-                                    {process, clock, out_stream, error_stream, agency.directory()});
+    status = run_launcher(std::move(arguments),
+                          {process, clock, out_stream, error_stream, agency.directory()});
     out = out_stream.str();
     errors = error_stream.str();
     EXPECT_EQ(status == 0, errors.empty()) << errors;
@@ -63,6 +63,7 @@ class LauncherTest : public ::testing::Test {
   const std::string fresh = scratch.path() / "new" / "agency";
   FakeProcess process;
   FakeClock clock;
+  int status = 0;
   std::string out;
   std::string errors;
 };
@@ -143,11 +144,27 @@ TEST_F(Launch, RefusesABadStationCodeOrCommandLine) {
   const Records cases[] = {{"--station", "01"}, {"--station", "0001"}, {"--station", "../"},
                            {"--sample"},        {"load", "CLIENT"},    {"purge"},
                            {"--data", ""}};
-  for (const Records& arguments : cases) EXPECT_FALSE(havrel(arguments)) << arguments.back();
+  for (const Records& arguments : cases) {
+    EXPECT_FALSE(havrel(arguments)) << arguments.back();
+    EXPECT_EQ(status, 2) << arguments.back();
+    EXPECT_THAT(errors, ::testing::MatchesRegex("havrel: [a-zA-Z-][^\n]*\nTry 'havrel[a-z ]* "
+                                                "--help' for more information.\n"));
+  }
   EXPECT_TRUE(havrel({"--help"}));
   EXPECT_TRUE(havrel({"--version"}));
   EXPECT_THAT(out, ::testing::StartsWith("Job Havrel 1."));
   EXPECT_EQ(process.started, "");
+}
+
+TEST_F(Launch, HelpOfEachCommandShowsTheDataDirectoryAndThatOfLoadItsFiles) {
+  for (const Records& arguments :
+       {Records{"--help"}, Records{"init", "--help"}, Records{"load", "--help"}}) {
+    EXPECT_TRUE(havrel(arguments));
+    EXPECT_THAT(out, HasSubstr("--data DIR")) << arguments.front();
+  }
+  for (const FileDefinition* file : all_data_files) {
+    EXPECT_THAT(out, ::testing::ContainsRegex("  " + std::string(file->name) + "  +[a-z]"));
+  }
 }
 
 TEST_F(Launch, SaysWhichCommandMakesAMissingDirectory) {

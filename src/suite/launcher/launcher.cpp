@@ -4,6 +4,7 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "platform/program_error.h"
@@ -39,6 +40,27 @@ void refuse_what_is_no_directory(const std::filesystem::path& data) {
   }
 }
 
+/// What other commands exit with when they are used wrongly.
+constexpr int usage_error = 2;
+
+constexpr const char* loaded_files_text = R"(Data files:
+  CLIENT     clients                  KQMASTER   tasks
+  JOB        jobs                     KQICK      job tickets
+  EMPLOYEE   employees                KQSTCODE   status codes
+  PRDEPT     departments              KQCTL      the control record
+  BILLCAT    billing categories
+  YWMASTER   estimates
+Job Havrel's sample/ has a CSV file for each.)";
+
+/// The parser's messages begin with a capital, as a message after "havrel: " does not.
+std::string sentence_case(std::string text) {
+  if (text.size() > 1 && std::isupper(static_cast<unsigned char>(text[0])) != 0 &&
+      std::islower(static_cast<unsigned char>(text[1])) != 0) {
+    text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  }
+  return text;
+}
+
 /// One run of the command: what was asked for, and the doing of it.
 class Launcher {
  public:
@@ -49,24 +71,43 @@ class Launcher {
     CLI::App app("Job Havrel follows an agency's jobs. Without a subcommand it opens the menu.",
                  "havrel");
     app.set_version_flag("--version", "Job Havrel " HAVREL_VERSION);
-    app.add_option("--data", data_, "The data directory")->type_name("DIR")->capture_default_str();
+    add_data_option(app);
     app.add_option("--station", station_, "This work station: three letters or digits")
         ->type_name("CODE")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->check([](const std::string& code) {
+          return code.size() == 3 && is_bare_name(code)
+                     ? ""
+                     : "a station code is three letters or digits";
+        });
     app.require_subcommand(0, 1)->fallthrough();
 
     CLI::App* init = app.add_subcommand("init", "Create the data directory");
+    add_data_option(*init);
     init->add_flag("--sample", sample_, "Fill it with a made-up agency");
     CLI::App* load = app.add_subcommand("load", "Add or replace records from a CSV file");
-    load->add_option("NAME", file_name_, "The data file, such as CLIENT")->required();
+    add_data_option(*load);
+    load->add_option("NAME", file_name_, "The data file, one of those below")->required();
     load->add_option("FILE", csv_path_, "UTF-8, with the fields' names in the first row")
         ->required();
+    load->footer(loaded_files_text);
 
     try {
       std::ranges::reverse(arguments);  // The parser takes them from the back.
       app.parse(arguments);
+    } catch (const CLI::CallForHelp& help) {
+      return app.exit(help, around_.out, around_.errors);
+    } catch (const CLI::CallForAllHelp& help) {
+      return app.exit(help, around_.out, around_.errors);
+    } catch (const CLI::CallForVersion& version) {
+      return app.exit(version, around_.out, around_.errors);
     } catch (const CLI::ParseError& error) {
-      return app.exit(error, around_.out, around_.errors);
+      const std::string command = load->parsed()   ? "havrel load"
+                                  : init->parsed() ? "havrel init"
+                                                   : "havrel";
+      around_.errors << "havrel: " << sentence_case(error.what()) << "\nTry '" << command
+                     << " --help' for more information.\n";
+      return usage_error;
     }
 
     if (data_.empty()) throw BadValue("name the data directory with --data");
@@ -107,10 +148,15 @@ class Launcher {
                 << " replaced\n";
   }
 
+  void add_data_option(CLI::App& command) {
+    command.add_option("--data", data_, "The data directory")
+        ->type_name("DIR")
+        ->capture_default_str()
+        ->check(
+            [](const std::string& path) { return path.empty() ? "a path cannot be empty" : ""; });
+  }
+
   void open_menu() const {
-    if (station_.size() != 3 || !is_bare_name(station_)) {
-      throw BadValue("a station code is three letters or digits");
-    }
     const HandoverBlock block = existing_directory().first_handover(upper_case(station_));
     around_.process.start_program(block.caller_program, format_handover_block(block));
   }
