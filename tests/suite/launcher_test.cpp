@@ -27,8 +27,8 @@ class LauncherTest : public ::testing::Test {
   bool havrel(std::vector<std::string> arguments) {
     std::ostringstream out_stream;
     std::ostringstream error_stream;
-    status = run_launcher(std::move(arguments),
-                          {process, clock, out_stream, error_stream, agency.directory()});
+    status = run_launcher(std::move(arguments), {process, clock, out_stream, error_stream,
+                                                 agency.directory(), ascii_only});
     out = out_stream.str();
     errors = error_stream.str();
     EXPECT_EQ(status == 0, errors.empty()) << errors;
@@ -63,6 +63,7 @@ class LauncherTest : public ::testing::Test {
   const std::string fresh = scratch.path() / "new" / "agency";
   FakeProcess process;
   FakeClock clock;
+  bool ascii_only = false;
   int status = 0;
   std::string out;
   std::string errors;
@@ -395,7 +396,11 @@ TEST_F(Load, NamesThePlaceOfAFaultAndChangesNothing) {
       {"client_code\tjob_number\nA\t3\n", "1: the columns are separated by tabs, but"},
       {good + "A,3,Caf\xE9,", "5: column 3 (estimate_description): \"Caf?\" is not UTF-8"},
       {good + "A,3,\"a\nb\",", "5: column 3 (estimate_description): the value holds a line"},
-      {good + "A,3,a ← b,", "5: column 3 (estimate_description): \"←\" cannot be printed"},
+      {good + "A,3,a ← b,",
+       "5: column 3 (estimate_description): \"a ← b\" has U+2190 LEFTWARDS ARROW, which code "
+       "page 437 has only as a control code\n"},
+      {good + "A,3,• Bullet,",
+       "5: column 3 (estimate_description): \"• Bullet\" has U+2022 BULLET,"},
       {"client_code,job_number\rA,1\r\rA,x\r", "4: column 2 (job_number): \"x\" is not a"},
       {"client_code,job_number\r\nA,1\r\n\r\nA,x\r\n", "4: column 2 (job_number): \"x\" is not a"},
       {good + "A,3,6\" ad,", "5: column 3: a quotation mark is out of place"},
@@ -410,6 +415,15 @@ TEST_F(Load, NamesThePlaceOfAFaultAndChangesNothing) {
   }
   EXPECT_FALSE(load("CLIENTS", good));
   EXPECT_THAT(errors, HasSubstr("there is no data file CLIENTS; the files are PRDEPT, "));
+}
+
+TEST_F(Load, SaysAllInAsciiUnderALocaleThatIsNotUtf8) {
+  ascii_only = true;
+  write_file(scratch.path() / "Zoë’s.csv", "client_code,client_name\nA,• Café\n");
+  EXPECT_FALSE(havrel({"load", "CLIENT", scratch.path() / "Zoë’s.csv"}));
+  EXPECT_THAT(errors,
+              HasSubstr("Zoe?s.csv:2: column 2 (client_name): \"* Cafe\" has U+2022 BULLET"));
+  EXPECT_TRUE(std::ranges::all_of(errors, [](char c) { return c > '\0' && c <= '~'; })) << errors;
 }
 
 TEST_F(Load, KeepsNoRowWhenTheDatabaseFailsPartWay) {

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <sstream>
 
+#include "platform/ascii_glyphs.h"
+#include "platform/code_page.h"
 #include "platform/program_error.h"
 #include "runtime/error_report.h"
 #include "runtime/text.h"
@@ -188,6 +191,16 @@ std::string describe(const ProgramError& error) {
          std::to_string(static_cast<int>(error.number)) + ')';
 }
 
+/// Each character beyond ASCII as a screen in ASCII shows it: the nearest letter, or "?".
+std::string in_ascii(std::string_view utf8) {
+  std::string text = to_code_page(utf8);
+  for (char& c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < ' ' && c != '\n') || byte >= 0x7F) c = ascii_glyph_of(c).ascii;
+  }
+  return text;
+}
+
 }  // namespace
 
 std::filesystem::path default_data_directory(const char* xdg_data_home, const char* home) {
@@ -198,6 +211,17 @@ std::filesystem::path default_data_directory(const char* xdg_data_home, const ch
 }
 
 int run_launcher(std::vector<std::string> arguments, const LauncherSurroundings& surroundings) {
+  if (surroundings.ascii_only) {
+    // Nothing is written before the menu starts, so nothing is kept back from it.
+    std::ostringstream out;
+    std::ostringstream errors;
+    const int status =
+        run_launcher(std::move(arguments), {surroundings.process, surroundings.clock, out, errors,
+                                            surroundings.default_data_directory});
+    surroundings.out << in_ascii(out.str());
+    surroundings.errors << in_ascii(errors.str());
+    return status;
+  }
   try {
     return Launcher(surroundings).run(std::move(arguments));
   } catch (const ProgramError& error) {

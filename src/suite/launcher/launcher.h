@@ -18,6 +18,8 @@ struct LauncherSurroundings {
   std::ostream& errors;
   /// Used without `--data`; empty if there is none.
   std::filesystem::path default_data_directory;
+  /// Under a locale that is not UTF-8, what it writes keeps to ASCII.
+  bool ascii_only = false;
 };
 
 /// `havrel` under the user's directory for data, from the values of XDG_DATA_HOME and HOME, either

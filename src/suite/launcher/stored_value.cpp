@@ -34,7 +34,9 @@ std::string printable(std::string_view utf8) {
   std::string text = stored_bytes(utf8);
   // The code page keeps "←" and "•" as Escape and Bell, which a printer would obey.
   if (const auto picture = std::ranges::find_if(text, is_control); picture != text.end()) {
-    throw BadValue(in_quotes(std::string{*picture}) + " cannot be printed");
+    throw BadValue(in_quotes(text, picture - text.begin()) + " has " +
+                   described_character(glyph_of(*picture)) +
+                   ", which code page 437 has only as a control code");
   }
   // It looks like a blank, but a code that held one could never be typed.
   std::ranges::replace(text, no_break_space, ' ');
