@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "figures.h"
 #include "made_up_agency.h"
@@ -12,8 +13,11 @@ namespace havrel::bench {
 void measure_forms(Figures& figures, const MadeUpAgency& small, const MadeUpAgency& large);
 
 void measure_company_list(Figures& figures, const MadeUpAgency& tenth, const MadeUpAgency& large);
-/// Each of the lists and ticket printing, against its floor and its time at a tenth of the size.
-void measure_lists(Figures& figures, const MadeUpAgency& tenth, const MadeUpAgency& large);
+/// Each of the lists and ticket printing, or only the one of that program: against its floor, its
+/// time at a tenth of the size, and its time while another station saves; its memory; and
+/// whether it gets to its end in a bounded address space.
+void measure_lists(Figures& figures, const MadeUpAgency& tenth, const MadeUpAgency& large,
+                   const std::string& only);
 
 /// While the report runs, the other station saves as often as `between_saves` lets it.
 void measure_saves_beside_a_report(Figures& figures, const MadeUpAgency& agency,

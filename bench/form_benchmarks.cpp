@@ -27,7 +27,7 @@ class Operator {
 
   void work_one_round() {
     // Not the codes in use: the control form shows their descriptions already.
-    const int status = between(100, agency_.size());
+    const int status = between(100, agency_.status_codes());
     search_for_status(status);
     pick_status(status);
     change_task_of_next_job(between(0, agency_.jobs() - 1));
@@ -105,8 +105,9 @@ void measure_forms(Figures& figures, const MadeUpAgency& small, const MadeUpAgen
     few.work_one_round();
     many.work_one_round();
   }
+  const std::string sizes = count_text(large.size()) + " / " + count_text(small.size());
   const auto add = [&](const std::string& what, Timings Operator::*timings) {
-    figures.push_back(ratio(what + ", 100,000 / 1,000 records", many.*timings, few.*timings, 1.5));
+    figures.push_back(ratio(what + ", " + sizes + " records", many.*timings, few.*timings, 1.5));
   };
   add("Search by key", &Operator::search);
   add("Pick list", &Operator::pick_list);

@@ -1,7 +1,12 @@
 #include <algorithm>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <optional>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "benchmarks.h"
@@ -11,10 +16,17 @@
 namespace havrel::bench {
 namespace {
 
+using testing::PseudoTerminal;
+
 constexpr int rounds = 3;
+constexpr int floor_runs_a_round = 3;
 constexpr double most_times_floor = 6;
 constexpr double most_growth = 12;
+constexpr double most_growth_against_floor = 1.3;
 constexpr double most_resident = 100;
+constexpr long most_address_space_kib = 200'000;
+constexpr double most_slowing_by_saves = 1.25;
+constexpr auto between_saves = std::chrono::seconds(1);
 
 /// One report, run over all of an agency with every task in it, on two lines where it can.
 struct Report {
@@ -25,19 +37,13 @@ struct Report {
   std::vector<std::string> files;
   /// Text that stands in as many lines of the report as `expected` says.
   std::string marker;
-  std::function<int(const MadeUpAgency&)> expected;
+  std::function<int(const Census&)> expected;
 };
 
 const std::vector<std::string> task_list_files{"KQMASTER", "BILLCAT",  "KQSTCODE", "CLIENT",
                                                "JOB",      "EMPLOYEE", "KQCTL"};
 
-int tasks(const MadeUpAgency& agency) { return agency.size(); }
-
-int held_tasks(const MadeUpAgency& agency) {
-  int count = 0;
-  for (int task = 0; task < agency.size(); ++task) count += is_held(task) ? 1 : 0;
-  return count;
-}
+int tasks(const Census& census) { return census.tasks; }
 
 std::vector<Report> reports() {
   std::vector<std::string> with_departments = task_list_files;
@@ -56,21 +62,21 @@ std::vector<Report> reports() {
        "SNY-    0001ZZZZ9999S",
        {"JOB", "BILLCAT", "CLIENT", "KQMASTER", "KQCTL"},
        "Campaign",
-       [](const MadeUpAgency& agency) { return agency.jobs(); }},
+       [](const Census& census) { return census.jobs; }},
       {"tasks on hold, by due", "KQPTKHLD", "SD    0001ZZZZ9999S", task_list_files, "Category",
-       held_tasks},
+       [](const Census& census) { return census.held_tasks; }},
       {"status code list",
        "KQPSCODE",
        "S",
        {"KQSTCODE"},
        "Stage",
-       [](const MadeUpAgency& agency) { return agency.status_codes(); }},
+       [](const Census& census) { return census.status_codes; }},
       {"ticket printing",
        "KQPTICK",
        "    0001ZZZZ9999S",
        {"KQICK", "CLIENT", "JOB", "KQMASTER", "BILLCAT", "EMPLOYEE"},
-       "JOB TICKET",
-       [](const MadeUpAgency& agency) { return agency.tickets(); }},
+       "Ordered by",
+       [](const Census& census) { return census.tickets; }},
   };
 }
 
@@ -94,31 +100,104 @@ class Floor {
   testing::Command shell_;
 };
 
+/// A report's runs on one agency, and on the agency of a tenth of its size.
+class ListRuns {
+ public:
+  ListRuns(const Report& report, const MadeUpAgency& tenth, const MadeUpAgency& large)
+      : report_(report),
+        tenth_(tenth),
+        large_(large),
+        floor_(large, report),
+        tenth_floor_(tenth, report),
+        other_station_(large) {}
+
+  void run_one_round() {
+    alone.time([&] {
+      run_report(large_, report_.program, report_.selection, [&](const PseudoTerminal& terminal) {
+        if (terminal.program() == report_.program) {
+          resident = std::max(resident, most_resident_mib(terminal.process_id()));
+        }
+      });
+    });
+    run_beside_saves();
+    on_tenth.time([&] { run_report(tenth_, report_.program, report_.selection); });
+    // A floor takes little time, and so varies the more with the machine's load.
+    for (int again = 0; again < floor_runs_a_round; ++again) {
+      floors.time([&] { floor_.reach(); });
+      tenth_floors.time([&] { tenth_floor_.reach(); });
+    }
+  }
+
+  void check_reports() const {
+    expect_lines(report_file(large_), report_.marker, report_.expected(large_.census()));
+    expect_lines(report_file(tenth_), report_.marker, report_.expected(tenth_.census()));
+  }
+
+  Figure longest_save() {
+    return other_station_.longest_save("  longest save during it, by another station");
+  }
+
+  Timings alone;
+  Timings beside_saves;
+  Timings on_tenth;
+  Timings floors;
+  Timings tenth_floors;
+  double resident = 0;
+
+ private:
+  /// Another station saves once a second, at a desk of its own, from when the report has started.
+  void run_beside_saves() {
+    std::jthread station;
+    beside_saves.time([&] {
+      run_report(large_, report_.program, report_.selection, [&](const PseudoTerminal& terminal) {
+        if (station.joinable() || terminal.program() != report_.program) return;
+        station = std::jthread([this](const std::stop_token& stop) {
+          std::mutex unshared;
+          std::condition_variable_any pause;
+          for (std::unique_lock lock(unshared); !stop.stop_requested();) {
+            other_station_.save();
+            pause.wait_for(lock, stop, between_saves, [] { return false; });
+          }
+        });
+      });
+    });
+  }
+
+  const Report& report_;
+  const MadeUpAgency& tenth_;
+  const MadeUpAgency& large_;
+  Floor floor_;
+  Floor tenth_floor_;
+  OtherStation other_station_;
+};
+
 }  // namespace
 
-void measure_lists(Figures& figures, const MadeUpAgency& tenth, const MadeUpAgency& large) {
+void measure_lists(Figures& figures, const MadeUpAgency& tenth, const MadeUpAgency& large,
+                   const std::string& only) {
+  const std::string growth = count_text(large.size()) + " / " + count_text(tenth.size());
   for (const Report& report : reports()) {
-    const Floor floor(large, report);
-    Timings on_large;
-    Timings on_tenth;
-    Timings floors;
-    double resident = 0;
-    const auto note_memory = [&](const testing::PseudoTerminal& terminal) {
-      const double so_far = most_resident_mib(terminal.process_id());
-      if (terminal.program() == report.program) resident = std::max(resident, so_far);
-    };
-    for (int round = 0; round < rounds; ++round) {
-      on_large.time([&] { run_report(large, report.program, report.selection, note_memory); });
-      on_tenth.time([&] { run_report(tenth, report.program, report.selection); });
-      floors.time([&] { floor.reach(); });
-    }
-    expect_lines(report_file(large), report.marker, report.expected(large));
-    expect_lines(report_file(tenth), report.marker, report.expected(tenth));
+    if (!only.empty() && report.program != only) continue;
+    ListRuns runs(report, tenth, large);
+    for (int round = 0; round < rounds; ++round) runs.run_one_round();
+    runs.check_reports();
+    const bool within =
+        runs_within(large, report.program, report.selection, most_address_space_kib);
+    if (within) runs.check_reports();
 
-    const std::string name = report.program + " " + report.what;
-    figures.push_back(ratio(name + " / its floor", on_large, floors, most_times_floor));
-    figures.push_back(ratio(name + ", 1,000,000 / 100,000", on_large, on_tenth, most_growth));
-    figures.push_back({name + ", resident memory", resident, most_resident, "MiB"});
+    figures.push_back(heading(report.program + " " + report.what + ", " + large.name() +
+                              " agency of " + count_text(large.size()) + " tasks"));
+    figures.push_back(ratio("  / its floor", runs.alone, runs.floors, most_times_floor));
+    figures.push_back(ratio("  " + growth, runs.alone, runs.on_tenth, most_growth));
+    figures.push_back(ratio_of_ratios(
+        "  " + growth + ", against its floor's", runs.alone.median() / runs.on_tenth.median(),
+        runs.floors.median() / runs.tenth_floors.median(), most_growth_against_floor));
+    figures.push_back({"  resident memory", runs.resident, most_resident, "MiB"});
+    figures.push_back(run_to_its_end(
+        "  to its end under ulimit -v " + std::to_string(most_address_space_kib), within));
+    figures.push_back(ratio("  with a save a second / alone", runs.beside_saves, runs.alone,
+                            most_slowing_by_saves));
+    figures.push_back(runs.longest_save());
   }
 }
 

@@ -1,110 +1,90 @@
 #include "made_up_agency.h"
 
-#include <algorithm>
-#include <random>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
+#include "runtime/data_schema.h"
 #include "runtime/text.h"
+#include "support/temporary_directory.h"
 
 namespace havrel::bench {
 namespace {
 
-constexpr int employees = 40;
-constexpr int statuses_in_use = 8;
-/// As many as three characters make.
-constexpr int most_statuses = 100'000;
+/// Changes whenever the agencies would be made otherwise.
+constexpr std::string_view agencies_made = "3";
 
-std::string digits(std::size_t number, std::size_t width) {
-  return right_aligned(std::to_string(number), width, '0');
+std::string shape_name(Shape shape) { return shape == Shape::even ? "even" : "uneven"; }
+
+std::string schema_of(const std::string& data_path) {
+  return testing::output_of({"/usr/bin/env", "sqlite3", database_path(data_path),
+                             "SELECT sql FROM sqlite_schema ORDER BY name"});
 }
 
-std::string client_job(int job) { return client_code(job / jobs_per_client) + job_number(job); }
-
-std::string job(int number) {
-  return testing::record_of(job_record::file,
-                            {{job_record::client_job, client_job(number)},
-                             {job_record::job_description, job_description(number)}});
+/// What the agency's directory holds once it is complete: its shape and size, and the database's
+/// schema, which is what this build's `havrel init` makes.
+std::string stamp(Shape shape, int size) {
+  const testing::Agency empty;
+  return std::string(agencies_made) + ' ' + shape_name(shape) + ' ' + std::to_string(size) + '\n' +
+         schema_of(empty.data_path());
 }
 
-constexpr int hold_status = 1;
-
-bool is_completed(int task) { return task % 3 == 0; }
-
-/// Due dates are scattered, so a list by due date meets the jobs in no order. Every third task is
-/// completed.
-std::string task(int number, std::mt19937& random) {
-  const auto pick = [&](int count, std::size_t width) {
-    return digits(1 + random() % count, width);
-  };
-  using namespace task_record;
-  testing::FieldValues values{
-      {task_record::client_job, bench::client_job(number / tasks_per_job)},
-      {task_code, digits(1 + number % tasks_per_job, 3)},
-      {due_month, pick(12, 2)},
-      {due_day, pick(28, 2)},
-      {due_year, pick(30, 2)},
-      {department_code, "ART"},
-      {employee_code, pick(employees, 3)},
-      {in_month, "01"},
-      {in_day, "01"},
-      {in_year, "01"},
-      {estimated_hours, pick(80, 4)},
-      {estimated_amount, pick(9000, 6)},
-  };
-  if (is_completed(number)) {
-    values.insert(values.end(),
-                  {{completed_month, "06"}, {completed_day, "15"}, {completed_year, "20"}});
-  } else {
-    values.emplace_back(task_record::status_code, bench::status_code(number % statuses_in_use));
-  }
-  return testing::record_of(file, values);
+std::filesystem::path stamp_file(const std::filesystem::path& directory) {
+  return directory / "made";
 }
 
-std::string ticket(int number) {
-  const int job = number * jobs_per_ticket;
-  return testing::record_of(ticket_record::file,
-                            {{ticket_record::client_job, client_job(job)},
-                             {ticket_record::due_month, "06"},
-                             {ticket_record::due_day, "30"},
-                             {ticket_record::due_year, "26"},
-                             {ticket_record::ordered_by, "Buyer " + std::to_string(job)},
-                             {ticket_record::ticket_status, "P"}});
+bool is_complete(const std::filesystem::path& directory, const std::string& expected) {
+  std::ifstream file(stamp_file(directory));
+  std::stringstream held;
+  held << file.rdbuf();
+  return file && held.str() == expected;
 }
 
-void fill(FileGateway& files, const FileDefinition& definition, int count,
-          const std::function<std::string(int)>& record) {
-  DataFile file(files, definition);
-  file.open();
-  files.in_one_transaction([&] {
-    for (int number = 0; number < count; ++number) {
-      file.record().assign(record(number));
-      if (file.access(file_op_add) != file_status_ok) throw std::logic_error("a key came twice");
-    }
-  });
+/// The kept directory, emptied unless it holds the agency already.
+std::optional<std::filesystem::path> prepared(Shape shape, int size,
+                                              const std::optional<std::filesystem::path>& keep) {
+  if (!keep) return std::nullopt;
+  const std::filesystem::path directory = *keep / (shape_name(shape) + '-' + std::to_string(size));
+  if (!is_complete(directory, stamp(shape, size))) std::filesystem::remove_all(directory);
+  return directory;
 }
 
 }  // namespace
 
-MadeUpAgency::MadeUpAgency(int size) : size_(size) {
+MadeUpAgency::MadeUpAgency(Shape shape, int size, const std::optional<std::filesystem::path>& keep)
+    : Agency(prepared(shape, size, keep)), shape_(shape) {
+  const std::string expected = stamp(shape, size);
+  const bool made_before = keep && is_complete(directory(), expected);
   FileGateway files(data_path(), options, {clock});
-  std::mt19937 random(1);
-  fill(files, control_record::file, 1,
-       [](int) { return fitted(status_code(hold_status) + "<--------<-", 54) + "NX"; });
-  fill(files, department_record::file, 1, [](int) { return "ARTArt"; });
-  fill(files, employee_record::file, employees,
-       [](int n) { return digits(n + 1, 3) + "Employee " + std::to_string(n); });
-  fill(files, billing_category_record::file, tasks_per_job,
-       [](int n) { return digits(n + 1, 3) + "Category " + std::to_string(n); });
-  fill(files, status_code_record::file, status_codes(),
-       [](int n) { return status_code(n) + status_description(n); });
-  fill(files, client_record::file, jobs() / jobs_per_client,
-       [](int n) { return client_code(n) + "Client " + std::to_string(n); });
-  fill(files, job_record::file, jobs(), job);
-  fill(files, task_record::file, size, [&](int n) { return task(n, random); });
-  fill(files, ticket_record::file, jobs() / jobs_per_ticket, ticket);
+  const RecordSink store = [&](const FileDefinition& definition,
+                               const std::vector<std::string>& records) {
+    if (made_before) return;
+    DataFile file(files, definition);
+    file.open();
+    files.in_one_transaction([&] {
+      for (const std::string& record : records) {
+        file.record().assign(record);
+        if (file.access(file_op_add) != file_status_ok) throw std::logic_error("a key came twice");
+      }
+    });
+  };
+  census_ = shape == Shape::even ? make_even_agency(size, store) : make_uneven_agency(size, store);
+  if (keep && !made_before) testing::write_file(stamp_file(directory()), expected);
 }
 
-int MadeUpAgency::status_codes() const { return std::min(size_, most_statuses); }
+std::string digits(int number, std::size_t width) {
+  return right_aligned(std::to_string(number), width, '0');
+}
+
+std::vector<std::string> numbered_records(int count,
+                                          const std::function<std::string(int)>& record) {
+  std::vector<std::string> all;
+  all.reserve(count);
+  for (int number = 0; number < count; ++number) all.push_back(record(number));
+  return all;
+}
+
+std::string MadeUpAgency::name() const { return shape_name(shape_); }
 
 testing::Command MadeUpAgency::command(const std::string& program, const std::string& selection,
                                        const std::string& printer) const {
@@ -114,20 +94,5 @@ testing::Command MadeUpAgency::command(const std::string& program, const std::st
   return {"/usr/bin/env", "HAVREL_HANDOVER=" + format_handover_block(block),
           testing::built_program(program)};
 }
-
-std::string client_code(int client) { return digits(client + 1, 4); }
-std::string job_number(int job) { return digits(job % jobs_per_client + 1, 4); }
-std::string job_description(int job) { return "Campaign " + digits(job, 5); }
-
-std::string status_code(int status) {
-  // Letters and digits alone do not make 100,000 codes.
-  constexpr std::string_view signs = "!#$%&*+-/0123456789=@ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  constexpr std::size_t base = signs.size();
-  return {signs.at(status / base / base), signs[status / base % base], signs[status % base]};
-}
-
-std::string status_description(int status) { return "Stage " + digits(status, 5); }
-
-bool is_held(int task) { return !is_completed(task) && task % statuses_in_use == hold_status; }
 
 }  // namespace havrel::bench

@@ -21,7 +21,6 @@ using testing::PseudoTerminal;
 
 constexpr int rounds = 5;
 constexpr int tasks_per_client = tasks_per_job * jobs_per_client;
-constexpr double longest_save_ms = 1000;
 
 /// The columns of the two-line company list, in its order.
 constexpr const char* hand_written_join = R"(
@@ -42,37 +41,6 @@ constexpr const char* hand_written_join = R"(
 std::string whole_company(char device) {
   return "SYYD" + std::string(company_selection::default_text.text) + device;
 }
-
-/// A second station, which changes the agency's last task again and again.
-class OtherStation {
- public:
-  explicit OtherStation(const MadeUpAgency& agency)
-      : files_(agency.data_path(), agency.options, {clock_}),
-        key_(client_code(agency.size() / tasks_per_client - 1) + job_number(agency.jobs() - 1)) {
-    tasks_.open();
-  }
-
-  void save() {
-    saves_.time([&] {
-      constexpr Field hours = task_record::estimated_hours;
-      tasks_.read_from(key_);
-      tasks_.record().set(hours, tasks_[hours] == "   1" ? "   2" : "   1");
-      if (tasks_.access(file_op_rewrite) != file_status_ok) throw std::runtime_error("not saved");
-    });
-  }
-
-  /// The longest save since this was last asked.
-  Figure longest_save(const std::string& when) {
-    return {"Longest save " + when, std::exchange(saves_, {}).longest(), longest_save_ms, "ms"};
-  }
-
- private:
-  SystemClock clock_;
-  FileGateway files_;
-  TaskFile tasks_{files_};
-  std::string key_;
-  Timings saves_;
-};
 
 /// A pipe that takes no more than it can hold until it is emptied.
 class SlowPrinter {
@@ -155,21 +123,21 @@ void measure_saves_beside_a_report(Figures& figures, const MadeUpAgency& agency,
     other.save();
     next_save = std::chrono::steady_clock::now() + between_saves;
   });
-  figures.push_back(other.longest_save("while a report runs"));
+  figures.push_back(other.longest_save("Longest save while a report runs"));
 
   const std::filesystem::path pipe = agency.directory() / "printer";
   const SlowPrinter printer(pipe);
   PseudoTerminal terminal(agency.command("KQPTKALL", whole_company('P'), pipe));
   terminal.wait_until("the printer to stall", [&] { return printer.is_full(); });
   for (int save = 0; save < 20; ++save) other.save();
-  figures.push_back(other.longest_save("while it waits for the printer"));
+  figures.push_back(other.longest_save("Longest save while it waits for the printer"));
 
   terminal.type("<F10>");
   terminal.wait_until("the report to be suspended", [&] {
     return !printer.print_a_page() && terminal.shows("continue printing");
   });
   for (int save = 0; save < 20; ++save) other.save();
-  figures.push_back(other.longest_save("while it is suspended"));
+  figures.push_back(other.longest_save("Longest save while it is suspended"));
 }
 
 void measure_purge(Figures& figures, const MadeUpAgency& agency) {
@@ -186,7 +154,7 @@ void measure_purge(Figures& figures, const MadeUpAgency& agency) {
   OtherStation other(agency);
   run_report(agency, "KQFTASK", all_of_client(client),
              [&](const PseudoTerminal&) { other.save(); });
-  figures.push_back(other.longest_save("during the purge"));
+  figures.push_back(other.longest_save("Longest save during the purge"));
 }
 
 }  // namespace havrel::bench

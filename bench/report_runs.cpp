@@ -2,14 +2,20 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 namespace havrel::bench {
+namespace {
+
+// A million tasks on a busy machine may take longer than a test would wait.
+constexpr std::chrono::minutes patience{5};
+constexpr double longest_save_ms = 1000;
+
+}  // namespace
 
 void run_report(const MadeUpAgency& agency, const std::string& program,
                 const std::string& selection,
                 const std::function<void(const testing::PseudoTerminal&)>& meanwhile) {
-  // A million tasks on a busy machine may take longer than a test would wait.
-  constexpr std::chrono::minutes patience{5};
   testing::PseudoTerminal terminal(agency.command(program, selection));
   terminal.wait_until(
       "the end of the report",
@@ -18,6 +24,24 @@ void run_report(const MadeUpAgency& agency, const std::string& program,
         return terminal.program() == "KVBDISPL";
       },
       patience);
+}
+
+bool runs_within(const MadeUpAgency& agency, const std::string& program,
+                 const std::string& selection, long most_kib) {
+  testing::Command limited{"/bin/sh", "-c",
+                           "ulimit -v " + std::to_string(most_kib) + R"( && exec "$@")", "sh"};
+  const testing::Command command = agency.command(program, selection);
+  limited.insert(limited.end(), command.begin(), command.end());
+  testing::PseudoTerminal terminal(limited);
+  bool ended = false;
+  terminal.wait_until(
+      "the end of the report or an error",
+      [&] {
+        ended = terminal.program() == "KVBDISPL";
+        return ended || terminal.shows("Error ");
+      },
+      patience);
+  return ended;
 }
 
 std::filesystem::path report_file(const MadeUpAgency& agency) {
@@ -43,6 +67,24 @@ double most_resident_mib(pid_t process) {
     if (word == "VmHWM:") status >> kib;
   }
   return kib / 1024;
+}
+
+OtherStation::OtherStation(const MadeUpAgency& agency)
+    : files_(agency.data_path(), agency.options, {clock_}), key_(agency.census().busy_job) {
+  tasks_.open();
+}
+
+void OtherStation::save() {
+  saves_.time([&] {
+    constexpr Field hours = task_record::estimated_hours;
+    tasks_.read_from(key_);
+    tasks_.record().set(hours, tasks_[hours] == "   1" ? "   2" : "   1");
+    if (tasks_.access(file_op_rewrite) != file_status_ok) throw std::runtime_error("not saved");
+  });
+}
+
+Figure OtherStation::longest_save(std::string what) {
+  return {std::move(what), std::exchange(saves_, {}).longest(), longest_save_ms, "ms"};
 }
 
 }  // namespace havrel::bench

@@ -4,13 +4,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "figures.h"
 #include "made_up_agency.h"
+#include "masterfiles/data_files.h"
 #include "system/pseudo_terminal.h"
 
-/// Runs of report programs, and what they leave.
+/// Runs of report programs, what they leave, and another station at work meanwhile.
 namespace havrel::bench {
 
 /// Runs a report to the report file, calling `meanwhile` every few milliseconds.
@@ -19,6 +22,11 @@ void run_report(
     const std::function<void(const testing::PseudoTerminal&)>& meanwhile =
         [](const testing::PseudoTerminal&) {});
 
+/// Runs a report to the report file with no more address space than `most_kib`. Returns whether
+/// it got to its end, rather than to an error.
+bool runs_within(const MadeUpAgency& agency, const std::string& program,
+                 const std::string& selection, long most_kib);
+
 std::filesystem::path report_file(const MadeUpAgency& agency);
 
 /// Throws unless the file has `expected` lines that hold `with_text`.
@@ -26,5 +34,23 @@ void expect_lines(const std::filesystem::path& path, std::string_view with_text,
 
 /// The most that the process has had resident so far.
 double most_resident_mib(pid_t process);
+
+/// A second station, which changes the tasks of the agency's busy job again and again.
+class OtherStation {
+ public:
+  explicit OtherStation(const MadeUpAgency& agency);
+
+  void save();
+
+  /// The longest save since this was last asked.
+  Figure longest_save(std::string what);
+
+ private:
+  SystemClock clock_;
+  FileGateway files_;
+  TaskFile tasks_{files_};
+  std::string key_;
+  Timings saves_;
+};
 
 }  // namespace havrel::bench

@@ -29,11 +29,15 @@ std::string record_of(const FileDefinition& file, const FieldValues& values) {
   return record.text();
 }
 
-Agency::Agency() : files_(data_path(), options, {clock}) {
+Agency::Agency(const std::optional<std::filesystem::path>& kept)
+    : temporary_(kept ? std::nullopt : std::make_optional<TemporaryDirectory>()),
+      directory_(kept.value_or(temporary_ ? temporary_->path() : std::filesystem::path())),
+      files_(data_path(), options, {clock}) {
   options.station_code = "001";
   options.company_name = "Test Agency";
   options.heading_code = "TA";
-  create_data_files(data_path(), all_data_files, {clock});
+  std::filesystem::create_directories(directory_);
+  if (!has_database(data_path())) create_data_files(data_path(), all_data_files, {clock});
 }
 
 void Agency::put(const FileDefinition& file, std::string_view record) {

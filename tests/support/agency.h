@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,9 +24,11 @@ std::string record_of(const FileDefinition& file, const FieldValues& values);
 /// program waits is what another station would do.
 class Agency {
  public:
-  Agency();
+  /// In a temporary directory, or in `kept`, which gets the ten files, empty, unless it has a
+  /// database.
+  explicit Agency(const std::optional<std::filesystem::path>& kept = std::nullopt);
 
-  const std::filesystem::path& directory() const { return directory_.path(); }
+  const std::filesystem::path& directory() const { return directory_; }
   std::string data_path() const { return directory().string() + '/'; }
 
   /// Adds a record, filled up with blanks, or replaces the one with its key.
@@ -50,7 +54,8 @@ class Agency {
   SystemClock clock;
 
  private:
-  TemporaryDirectory directory_;
+  std::optional<TemporaryDirectory> temporary_;
+  std::filesystem::path directory_;
   FileGateway files_;
 };
 
