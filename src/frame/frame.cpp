@@ -29,9 +29,8 @@ Frame::Frame(const Machine& parts)
                              [&] { return parse_handover_block(parts.process.handover_text()); })),
       options(unless_failed(start_error_, [&] { return options_in(handover); })),
       today(date_of(parts.clock.now())),
-      files(
-          handover.data_path, options,
-          {parts.clock, lock_patience, [this](bool waiting) { screen.show_files_busy(waiting); }}),
+      files(handover.data_path, options,
+            {parts.clock, lock_patience, [this](LongWait wait) { screen.show_files_busy(wait); }}),
       file_handles(parts.process),
       screen(
           parts.terminal, parts.clock, [this] { files.release_locks(); }, options,

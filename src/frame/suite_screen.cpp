@@ -39,18 +39,25 @@ void SuiteScreen::show_bottom_message(std::string_view message_text) {
   show_row_message(message_row, message_text);
 }
 
-void SuiteScreen::show_files_busy(bool busy) {
-  if (busy) {
-    under_busy_notice_ = rtm_save_screen();
-    set_normal_colour();
-    blank_row(*this, message_row);
-    set_prompt_colour();
-    show_row_message(message_row,
-                     "The data files are busy. Waiting for another program to finish.");
-  } else if (under_busy_notice_) {
-    rtm_restore_screen(*std::exchange(under_busy_notice_, std::nullopt));
+void SuiteScreen::show_files_busy(LongWait wait) {
+  switch (wait) {
+    case LongWait::begun:
+      under_busy_notice_ = rtm_save_screen();
+      set_normal_colour();
+      blank_row(*this, message_row);
+      set_prompt_colour();
+      show_row_message(message_row,
+                       "The data files are busy. Waiting for another program to finish.");
+      // Keys typed before the notice were meant for the screen as it stood.
+      refresh_at_once(Terminal::TypedKeys::kept);
+      return;
+    case LongWait::going_on:
+      break;
+    case LongWait::over:
+      if (under_busy_notice_) rtm_restore_screen(*std::exchange(under_busy_notice_, std::nullopt));
+      break;
   }
-  refresh_keeping_locks();
+  refresh_at_once(Terminal::TypedKeys::dropped);
 }
 
 Key SuiteScreen::prompt_enter_or_escape(std::string_view message_text, std::string_view reason) {

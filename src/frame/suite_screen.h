@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "frame/suite_options.h"
+#include "platform/database.h"
 #include "runtime/console.h"
 
 namespace havrel {
@@ -40,9 +41,11 @@ class SuiteScreen : public Console {
   /// which.
   Key prompt_enter_or_escape(std::string_view message_text, std::string_view reason = "");
 
-  /// Says at once on row 25 that the program waits for another to let go of the data files; or,
-  /// once the wait is over, puts the screen back as it was. Called from inside a request.
-  void show_files_busy(bool busy);
+  /// Says on row 25 that the program waits for another to let go of the data files, for as long
+  /// as the wait goes on, and puts the screen back as it was once it is over. Keys pressed while
+  /// the notice stands are dropped with a beep. Called from inside a request, it never waits for
+  /// the terminal.
+  void show_files_busy(LongWait wait);
 
  private:
   const SuiteOptions& options_;

@@ -58,7 +58,14 @@ class BusyWait {
   /// To be called when a call that may have waited has come back. Throws what the notice threw.
   void over() {
     const std::exception_ptr failure = std::exchange(failure_, nullptr);
-    if (std::exchange(told_, false)) waiting_.on_long_wait(false);
+    if (std::exchange(told_, false)) {
+      // Whatever the call did stands, a write that has been committed above all. A notice that
+      // cannot be painted away is painted over with the next screen.
+      try {
+        waiting_.on_long_wait(LongWait::over);
+      } catch (...) {
+      }
+    }
     if (failure) std::rethrow_exception(failure);
   }
 
@@ -69,15 +76,15 @@ class BusyWait {
     const auto now = waiting_.clock.ticks();
     if (attempts == 0) start_ = now;
     if (now - start_ >= waiting_.patience) return false;
-    if (!told_ && now - start_ >= long_lock_wait) {
-      told_ = true;
+    if (now - start_ >= long_lock_wait && (!told_ || now - last_told_ >= long_wait_look)) {
       // Nothing may be thrown through SQLite: the call gives up, and `over` throws.
       try {
-        waiting_.on_long_wait(true);
+        waiting_.on_long_wait(std::exchange(told_, true) ? LongWait::going_on : LongWait::begun);
       } catch (...) {
         failure_ = std::current_exception();
         return false;
       }
+      last_told_ = now;
     }
     unsigned jitter = 0;
     sqlite3_randomness(sizeof jitter, &jitter);
@@ -87,6 +94,7 @@ class BusyWait {
 
   LockWaiting waiting_;
   std::chrono::steady_clock::time_point start_;
+  std::chrono::steady_clock::time_point last_told_;
   bool told_ = false;
   std::exception_ptr failure_;
 };

@@ -21,13 +21,21 @@ inline constexpr std::chrono::seconds lock_patience{30};
 /// How long a call waits before the wait is long enough to tell the operator.
 inline constexpr std::chrono::seconds long_lock_wait{1};
 
+/// How often a long wait looks up from the database to the operator.
+inline constexpr std::chrono::milliseconds long_wait_look{50};
+
+/// Where a long wait for another program stands.
+enum class LongWait { begun, going_on, over };
+
 /// How a Database waits while another program holds it: by `clock`, for `patience`.
 struct LockWaiting {
   Clock& clock;
   std::chrono::milliseconds patience = lock_patience;
-  /// Called with true once a call has waited `long_lock_wait`, and with false when that call
-  /// returns or fails. It must not use the database.
-  std::function<void(bool waiting)> on_long_wait = [](bool) {};
+  /// Called with `begun` once a call has waited `long_lock_wait`, with `going_on` every
+  /// `long_wait_look` after that, and with `over` when the call returns or fails. It must not use
+  /// the database, nor wait for anything, since the call may hold locks. What it throws ends the
+  /// wait, and the call fails with it; but once the wait is over, the call's own outcome stands.
+  std::function<void(LongWait)> on_long_wait = [](LongWait) {};
 };
 
 class BusyWait;

@@ -88,6 +88,17 @@ class SystemTerminal final : public Terminal {
 
   void beep() override { tty().write(terminfo_.sequence("bel")); }
 
+  void show_at_once(const CellGrid& grid, std::optional<Position> cursor,
+                    TypedKeys typed) override {
+    picture_ = {grid, cursor};
+    paint(Sending::at_once);
+    if (typed == TypedKeys::kept) {
+      while (const std::optional<char> byte = tty().read_byte_at_once()) unread_ += *byte;
+    } else {
+      drop_typed_keys();
+    }
+  }
+
   /// Everything is put back but the picture, which stands until the next program paints over it.
   void hand_over() override {
     tty().write(plain_text_);
@@ -102,18 +113,37 @@ class SystemTerminal final : public Terminal {
     if (tty_) return *tty_;
     Tty& taken = tty_.emplace(farewell_);
     const std::optional<std::string> left = take_hand_over();
-    if (!left) taken.write(terminfo_.sequence("smcup"));
-    taken.write(alt_sends_escape);
-    if (!utf8_) taken.write(terminfo_.sequence("enacs"));
+    // The rest goes with the first paint, unless this is for a notice that must not wait.
+    if (!left) taken.write_at_once(terminfo_.sequence("smcup"));
+    taken.write_at_once(alt_sends_escape);
+    if (!utf8_) taken.write_at_once(terminfo_.sequence("enacs"));
     unread_ = left.value_or("");
     painter_.forget();
     return taken;
   }
 
-  void paint() {
+  enum class Sending { may_wait, at_once };
+
+  void paint(Sending sending = Sending::may_wait) {
     const Size room = size();
+    // A terminal may lose what it showed as it changes its size, and a notice that is painted
+    // without waiting sees the change before `read_key` does.
+    if (room != painted_size_) painter_.forget();
+    painted_size_ = room;
     showing_request_ = !is_large_enough(room);
-    tty().write(painter_.paint(fit_to_terminal(picture_, room)));
+    const std::string bytes = painter_.paint(fit_to_terminal(picture_, room));
+    if (sending == Sending::at_once) {
+      tty().write_at_once(bytes);
+    } else {
+      tty().write(bytes);
+    }
+  }
+
+  /// A terminal sends each key whole, so what has come is whole keys.
+  void drop_typed_keys() {
+    bool dropped = false;
+    while (tty().read_byte_at_once()) dropped = true;
+    if (dropped) tty().write_at_once(terminfo_.sequence("bel"));
   }
 
   DecodedKey read_sequence() {
@@ -141,6 +171,7 @@ class SystemTerminal final : public Terminal {
   Painter painter_{terminfo_, utf8_};
   Picture picture_{CellGrid(), std::nullopt};
   std::string unread_;
+  Size painted_size_;
   std::string last_line_;
   bool showing_request_ = false;
   std::optional<Tty> tty_;

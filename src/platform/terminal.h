@@ -28,6 +28,16 @@ class Terminal {
 
   virtual void beep() = 0;
 
+  /// What becomes of keys typed while a program cannot take them.
+  enum class TypedKeys { kept, dropped };
+
+  /// Like `show`, for a program that must not wait for the terminal, as while it holds the data
+  /// files: what the terminal does not take at once goes first with the next call that may wait. A
+  /// change of size is shown too. The keys typed since the last call are kept for `read_key`, or
+  /// dropped with a beep.
+  virtual void show_at_once(const CellGrid& grid, std::optional<Position> cursor,
+                            TypedKeys typed) = 0;
+
   /// Gets ready for another program to replace this one. Any further call takes the terminal back.
   virtual void hand_over() = 0;
 

@@ -1,5 +1,6 @@
 #include "platform/tty.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -28,6 +29,8 @@ struct {
   std::string_view farewell;
   std::array<struct sigaction, NSIG> earlier_actions{};
   volatile std::sig_atomic_t disturbed = 0;
+  /// The flags of the line's output while a write is made not to wait; -1 at other times.
+  volatile std::sig_atomic_t output_flags = -1;
 } line;
 
 /// At once and without flushing, so that keys typed ahead are kept.
@@ -42,8 +45,27 @@ void put_back_and_end(int signal) {
         write(STDOUT_FILENO, line.farewell.data(), line.farewell.size());
   }
   set_mode(line.ordinary_mode);
+  // The shell shares the line, and would find its reads failing.
+  if (line.output_flags >= 0) fcntl(STDOUT_FILENO, F_SETFL, static_cast<int>(line.output_flags));
   sigaction(signal, &line.earlier_actions[signal], nullptr);
   raise(signal);
+}
+
+/// Writes what the terminal has room for now; -1 with EAGAIN if that is nothing.
+ssize_t write_without_waiting(std::string_view bytes) {
+  const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+  line.output_flags = flags;
+  if (flags < 0 || fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK) != 0) {
+    line.output_flags = -1;
+    errno = EAGAIN;
+    return -1;
+  }
+  const ssize_t sent = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+  const int error = errno;
+  fcntl(STDOUT_FILENO, F_SETFL, flags);
+  line.output_flags = -1;
+  errno = error;
+  return sent;
 }
 
 void note_disturbance(int /*signal*/) { line.disturbed = 1; }
@@ -98,21 +120,36 @@ std::optional<Size> Tty::size() const {
 }
 
 void Tty::write(std::string_view bytes) {
+  pending_ += bytes;
+  send_pending(true);
+}
+
+void Tty::write_at_once(std::string_view bytes) {
+  pending_ += bytes;
+  send_pending(false);
+}
+
+void Tty::send_pending(bool may_wait) {
   pollfd output{STDOUT_FILENO, POLLOUT, 0};
-  while (!bytes.empty()) {
+  while (!pending_.empty()) {
     // Requests to end are let through only while the terminal takes nothing: one that has stopped
-    // reading must not make the program deaf to them, and the notice of a wait for a lock must not
+    // reading must not make the program deaf to them, and a screen that goes out at once must not
     // let one in between a deletion and the line that lists it.
     while (poll(&output, 1, 0) == 0) {
+      if (!may_wait) return;
       const EndRequestsLetThrough let_through;
       poll(&output, 1, -1);
     }
-    if (const ssize_t sent = ::write(STDOUT_FILENO, bytes.data(), bytes.size()); sent >= 0) {
-      bytes.remove_prefix(sent);
-    } else if (errno != EAGAIN && errno != EINTR) {
+    const ssize_t sent = may_wait ? ::write(STDOUT_FILENO, pending_.data(), pending_.size())
+                                  : write_without_waiting(pending_);
+    if (sent >= 0) {
+      pending_.erase(0, sent);
+    } else if (errno == EAGAIN) {
+      if (!may_wait) return;
+    } else if (errno != EINTR) {
       // The terminal is gone. What it no longer shows is lost to nobody, and the hang-up that came
       // with it ends the program once the deletion in hand is listed; the next read, if not.
-      return;
+      pending_.clear();
     }
   }
 }
@@ -127,6 +164,7 @@ bool Tty::has_input(std::chrono::milliseconds patience) {
 Tty::Event Tty::wait(std::optional<std::chrono::milliseconds> patience) {
   const auto ms = patience.value_or(std::chrono::milliseconds(0)).count();
   const timespec limit{ms / 1000, ms % 1000 * 1'000'000};
+  send_pending(true);
   const EndRequestsLetThrough let_through;
 
   // Held back until the wait has begun, or one that came just after the test would be slept on.
@@ -152,6 +190,14 @@ Tty::Event Tty::wait(std::optional<std::chrono::milliseconds> patience) {
 char Tty::read_byte() {
   char byte = 0;
   if (read(STDIN_FILENO, &byte, 1) != 1) hang_up();
+  return byte;
+}
+
+std::optional<char> Tty::read_byte_at_once() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  char byte = 0;
+  if (poll(&input, 1, 0) <= 0 || (input.revents & POLLIN) == 0) return std::nullopt;
+  if (read(STDIN_FILENO, &byte, 1) != 1) return std::nullopt;
   return byte;
 }
 

@@ -24,7 +24,13 @@ class Tty {
   /// Nothing, if the line does not know.
   std::optional<Size> size() const;
 
+  /// Sends `bytes`, after whatever `write_at_once` left, waiting for as long as the terminal takes.
   void write(std::string_view bytes);
+
+  /// Sends what of `bytes` the terminal takes at once, and leaves the rest to go first with the
+  /// next call that may wait. For a program that holds the data files: a terminal stopped by
+  /// Ctrl-S or a stalled line must not keep other stations out of them.
+  void write_at_once(std::string_view bytes);
 
   /// Whether a byte arrives within `patience`.
   bool has_input(std::chrono::milliseconds patience);
@@ -36,8 +42,15 @@ class Tty {
   /// One byte only, so that keys typed ahead stay in the line for the next program.
   char read_byte();
 
+  /// A byte that has come already, if any. A line that has gone gives none: the next `read_byte`
+  /// finds that out.
+  std::optional<char> read_byte_at_once();
+
  private:
+  void send_pending(bool may_wait);
+
   std::string farewell_;
+  std::string pending_;
 };
 
 }  // namespace havrel

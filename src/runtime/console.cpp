@@ -17,12 +17,15 @@ Console::Console(Terminal& terminal, Clock& clock, std::function<void()> before_
 
 void Console::refresh() {
   before_wait_();
-  refresh_keeping_locks();
+  terminal_.show(grid(), shown_cursor());
 }
 
-void Console::refresh_keeping_locks() {
-  const bool has_cursor = cursor_visible() && grid().contains(cursor());
-  terminal_.show(grid(), has_cursor ? std::optional(cursor()) : std::nullopt);
+void Console::refresh_at_once(Terminal::TypedKeys typed) {
+  terminal_.show_at_once(grid(), shown_cursor(), typed);
+}
+
+std::optional<Position> Console::shown_cursor() const {
+  return cursor_visible() && grid().contains(cursor()) ? std::optional(cursor()) : std::nullopt;
 }
 
 void Console::beep() {

@@ -21,8 +21,9 @@ class Console : public Screen {
   /// Shows the screen now; for a message that stands while the program works.
   void refresh();
 
-  /// The same from inside a request to the data files, which must keep its locks.
-  void refresh_keeping_locks();
+  /// The same from inside a request to the data files, which must keep its locks and so must not
+  /// wait for the terminal. Keys typed since the last call are kept, or dropped with a beep.
+  void refresh_at_once(Terminal::TypedKeys typed);
 
   void beep();
 
@@ -50,6 +51,7 @@ class Console : public Screen {
   void flush_keyboard();
 
  private:
+  std::optional<Position> shown_cursor() const;
   std::optional<Key> next_key(std::optional<std::chrono::milliseconds> patience);
   std::optional<Key> take_typed_key();
   void collect_typed_keys();

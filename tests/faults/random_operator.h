@@ -27,6 +27,10 @@ class RandomOperator final : public Terminal {
   void show(const CellGrid& grid, std::optional<Position> cursor) override;
   std::optional<Key> read_key(std::optional<std::chrono::milliseconds> patience) override;
   void beep() override {}
+  void show_at_once(const CellGrid& grid, std::optional<Position> cursor,
+                    TypedKeys /*typed*/) override {
+    show(grid, cursor);
+  }
   void hand_over() override {}
   void leave_line(std::string /*line*/) override {}
 

@@ -39,8 +39,24 @@ class LockWaits : public ::testing::Test {
 
   std::chrono::microseconds waited() const { return clock.slept() - locked_at; }
 
-  /// How long the waiting connection had waited each time that it was told of a long wait.
-  std::vector<std::pair<std::chrono::microseconds, bool>> notices;
+  std::int64_t count_rows() {
+    Statement count = other.prepare("SELECT count(*) FROM t");
+    count.next_row();
+    return count.integer();
+  }
+
+  void note(LongWait wait) {
+    if (wait == LongWait::going_on) {
+      looks.push_back(waited());
+    } else {
+      notices.emplace_back(waited(), wait);
+    }
+  }
+
+  /// How long the waiting connection had waited each time that it was told a long wait began or
+  /// was over, and each time that it was told that it went on.
+  std::vector<std::pair<std::chrono::microseconds, LongWait>> notices;
+  std::vector<std::chrono::microseconds> looks;
   std::chrono::microseconds locked_at{0};
 
   TemporaryDirectory directory;
@@ -48,20 +64,25 @@ class LockWaits : public ::testing::Test {
   SystemClock real_clock;
   Database other{path, {real_clock}, Database::Opening::create};
   FakeClock clock;
-  Database waiting{
-      path, {clock, lock_patience, [this](bool waits) { notices.emplace_back(waited(), waits); }}};
+  Database waiting{path, {clock, lock_patience, [this](LongWait wait) { note(wait); }}};
 };
 
 auto about(std::chrono::milliseconds moment) { return AllOf(Ge(moment), Lt(moment + 2ms)); }
 
-TEST_F(LockWaits, TellOfAWaitOnlyAfterASecondAndAgainWhenItIsOver) {
+TEST_F(LockWaits, TellOfAWaitOnlyAfterASecondThenEveryTwentiethOfASecondAndWhenItIsOver) {
   lock_for(900ms);
   waiting.execute("INSERT INTO t VALUES (1)");
   EXPECT_THAT(notices, IsEmpty());
 
   lock_for(5s);
   waiting.execute("INSERT INTO t VALUES (2)");
-  EXPECT_THAT(notices, ElementsAre(Pair(about(1s), true), Pair(about(5s), false)));
+  EXPECT_THAT(notices,
+              ElementsAre(Pair(about(1s), LongWait::begun), Pair(about(5s), LongWait::over)));
+  ASSERT_THAT(looks.size(), AllOf(Ge(76U), Lt(80U)));
+  EXPECT_THAT(looks.front(), about(1050ms));
+  for (std::size_t look = 1; look < looks.size(); ++look) {
+    EXPECT_THAT(looks[look] - looks[look - 1], about(50ms));
+  }
 }
 
 TEST_F(LockWaits, EndAfterThirtySecondsInAnErrorThatComesAfterTheWaitIsOver) {
@@ -73,18 +94,32 @@ TEST_F(LockWaits, EndAfterThirtySecondsInAnErrorThatComesAfterTheWaitIsOver) {
   } catch (const ProgramError& error) {
     EXPECT_EQ(error.number, ErrorNumber::file_busy);
   }
-  EXPECT_THAT(notices, ElementsAre(Pair(about(1s), true), Pair(about(30s), false)));
+  EXPECT_THAT(notices,
+              ElementsAre(Pair(about(1s), LongWait::begun), Pair(about(30s), LongWait::over)));
 }
 
-TEST_F(LockWaits, GiveUpWithTheErrorThatTheNoticeThrew) {
-  Database throwing{path, {clock, lock_patience, [](bool waits) {
-                             if (waits) throw std::runtime_error("no terminal");
+TEST_F(LockWaits, GiveUpWithTheFirstErrorThatTheNoticeThrew) {
+  for (const LongWait failing : {LongWait::begun, LongWait::going_on}) {
+    Database throwing{path, {clock, lock_patience, [&](LongWait wait) {
+                               if (wait == failing) throw std::runtime_error("no terminal");
+                               if (wait == LongWait::over) throw std::logic_error("later");
+                             }}};
+    lock_for(5s);
+    EXPECT_THROW(throwing.execute("INSERT INTO t VALUES (1)"), std::runtime_error);
+    EXPECT_THAT(waited(), about(failing == LongWait::begun ? 1s : 1050ms));
+    other.roll_back();
+  }
+  EXPECT_EQ(count_rows(), 0);
+}
+
+TEST_F(LockWaits, NeverFailAWriteThatWasMadeBecauseTheNoticeCouldNotBeClearedAfterIt) {
+  Database throwing{path, {clock, lock_patience, [](LongWait wait) {
+                             if (wait == LongWait::over) throw std::runtime_error("no terminal");
                            }}};
-  lock_for(5s);
-  EXPECT_THROW(throwing.execute("INSERT INTO t VALUES (1)"), std::runtime_error);
-  EXPECT_THAT(waited(), about(1s));
-  other.roll_back();
+  lock_for(2s);
   throwing.execute("INSERT INTO t VALUES (1)");
+  EXPECT_THAT(waited(), about(2s));
+  EXPECT_EQ(count_rows(), 1);
 }
 
 }  // namespace

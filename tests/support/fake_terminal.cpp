@@ -69,9 +69,23 @@ void FakeTerminal::show(const CellGrid& grid, std::optional<Position> cursor) {
   }
 }
 
+void FakeTerminal::show_at_once(const CellGrid& grid, std::optional<Position> cursor,
+                                TypedKeys typed) {
+  show(grid, cursor);
+  if (typed == TypedKeys::kept) {
+    keys_kept_ = keys_typed_ahead_.size();
+  } else if (keys_typed_ahead_.size() > keys_kept_) {
+    keys_typed_ahead_.resize(keys_kept_);
+    beep();
+  }
+}
+
 std::optional<Key> FakeTerminal::read_key(std::optional<std::chrono::milliseconds> patience) {
   for (;;) {
-    if (!keys_typed_ahead_.empty()) return take_first(keys_typed_ahead_);
+    if (!keys_typed_ahead_.empty()) {
+      if (keys_kept_ > 0) --keys_kept_;
+      return take_first(keys_typed_ahead_);
+    }
     if (patience == std::chrono::milliseconds(0)) return std::nullopt;
     if (patient_keys_.empty()) {
       on_out_of_keys();

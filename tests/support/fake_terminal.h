@@ -57,6 +57,8 @@ class FakeTerminal final : public Terminal {
   void show(const CellGrid& grid, std::optional<Position> cursor) override;
   std::optional<Key> read_key(std::optional<std::chrono::milliseconds> patience) override;
   void beep() override { ++beeps_; }
+  /// Keys typed ahead after the last call that kept them are dropped.
+  void show_at_once(const CellGrid& grid, std::optional<Position> cursor, TypedKeys typed) override;
   void hand_over() override {}
   void leave_line(std::string line) override { left_line_ = std::move(line); }
 
@@ -70,6 +72,7 @@ class FakeTerminal final : public Terminal {
   std::set<std::string> rows_shown_;
   std::deque<Key> patient_keys_;
   std::deque<Key> keys_typed_ahead_;
+  std::size_t keys_kept_ = 0;
   std::vector<std::pair<std::string, std::function<void()>>> watches_;
   int beeps_ = 0;
   std::string left_line_;

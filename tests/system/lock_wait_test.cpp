@@ -13,16 +13,21 @@ namespace {
 constexpr std::string_view busy_files = "The data files are busy. Waiting for another program";
 
 /// The sqlite3 shell, holding the data files locked for five seconds from its start on. An
-/// IMMEDIATE lock keeps others from writing, an EXCLUSIVE one from reading too.
+/// IMMEDIATE lock keeps others from writing, an EXCLUSIVE one from reading too, and a read keeps
+/// others from finishing a write.
 class ShellLock {
  public:
-  ShellLock(const std::filesystem::path& database, const std::string& kind) {
+  static constexpr std::string_view reading = "BEGIN; SELECT record FROM KQMASTER WHERE 0;";
+
+  ShellLock(const std::filesystem::path& database, std::string_view kind) {
+    const std::string taking =
+        kind == reading ? std::string(kind) : "BEGIN " + std::string(kind) + ";";
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0) throw std::runtime_error("cannot make a pipe");
     child_ = fork();
     if (child_ == 0) {
       dup2(pipe_ends[1], STDOUT_FILENO);
-      become({"/usr/bin/env", "sqlite3", "-init", "/dev/null", database, "BEGIN " + kind + ";",
+      become({"/usr/bin/env", "sqlite3", "-init", "/dev/null", database, taking,
               ".shell echo locked && sleep 5", "COMMIT;"});
     }
     close(pipe_ends[1]);
@@ -67,6 +72,70 @@ TEST_F(LockWait, OfAReportIsShownUntilTheShellLetsGoAndThenEveryTaskIsListed) {
   }
   report->wait_until("the display", [&] { return report->program() == "KVBDISPL"; });
   EXPECT_EQ(times_in(read_file(report_file(2)), "  BOLT-0001  "), 40);
+}
+
+// Before, F3 asked whether to delete the record that the wait brought, and Esc 0 opened the window.
+TEST_F(LockWait, KeepsTheRulesOfTheScreenAndDropsTheKeysPressedMeanwhile) {
+  put_tasks("ACME0001", 2, false);
+  put_tasks("ACME0002", 2, false);
+  PseudoTerminal clerk(command("KQDTASK", 1));
+  clerk.wait_for("<F1>=Add");
+  clerk.type("<F4>ACME<Enter>1<Enter><F9>");
+  clerk.wait_for("<F3>=Del ");
+  {
+    const ShellLock lock(agency.directory() / "havrel.db", "EXCLUSIVE");
+    clerk.type("<F7>");
+    clerk.wait_for(busy_files);
+    clerk.resize({20, 70});
+    clerk.wait_for("Please enlarge");
+    clerk.type("<F3>");
+    clerk.send("\0330");
+    clerk.wait_until("a beep", [&] { return clerk.beeps() > 0; });
+    clerk.resize(standard_screen);
+    clerk.wait_for(busy_files);
+    clerk.type("<Esc>");
+    clerk.wait_until("another beep", [&] { return clerk.beeps() > 1; });
+  }
+  clerk.wait_until("the next job", [&] { return clerk.row(5).find("0002") != clerk.row(5).npos; });
+  // Had any of those keys been kept, it would have been taken before this one.
+  clerk.type("<Down>");
+  clerk.wait_until("its second task",
+                   [&] { return clerk.row(7).find("002") != clerk.row(7).npos; });
+  EXPECT_FALSE(clerk.shows("Should I delete"));
+  EXPECT_FALSE(clerk.shows(busy_files));
+  EXPECT_EQ(std::ssize(stored_keys("ACME")), 4);
+}
+
+// Ctrl-S, or a line that has stalled, must not keep the lock of the save from the others.
+TEST_F(LockWait, AtATerminalThatTakesNothingKeepsNoOtherStationWaiting) {
+  PseudoTerminal stopped(command("KQDTASK", 1));
+  PseudoTerminal other(command("KQDTASK", 2));
+  const KeyedTask first{1, 1, 7};
+  const KeyedTask second{2, 1, 8};
+  for (PseudoTerminal* clerk : {&stopped, &other}) {
+    clerk->wait_for("<F1>=Add");
+    clerk->type(keys_to_begin_adding(clerk == &stopped ? first.job : second.job));
+  }
+  const std::string keys = first.keys_to_add();
+  stopped.type(keys.substr(0, keys.size() - std::string_view("<F9>").size()));
+  stopped.wait_until("the due date", [&] { return stopped.row(13).ends_with("26"); });
+  {
+    // The save has to wait for the reader to finish, holding the files locked meanwhile; the
+    // notice comes a second later.
+    const ShellLock lock(agency.directory() / "havrel.db", ShellLock::reading);
+    stopped.stop_output();
+    stopped.type("<F9>");
+  }
+  // Far sooner than the 30 seconds after which a station gives up.
+  other.type(second.keys_to_add());
+  other.wait_until(
+      "the other save", [&] { return other.shows(second.acknowledgement()); },
+      std::chrono::seconds(5));
+  EXPECT_THAT(stored_summaries(),
+              ::testing::UnorderedElementsAre(first.summary(), second.summary()));
+  stopped.start_output();
+  stopped.wait_for(first.acknowledgement());
+  EXPECT_FALSE(stopped.shows(busy_files));
 }
 
 // Painting the notice away must not let the request in between the deletion and its line.

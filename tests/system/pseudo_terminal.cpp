@@ -142,6 +142,10 @@ void PseudoTerminal::send_signal(int signal) {
   if (child_ > 0) kill(child_, signal);
 }
 
+void PseudoTerminal::stop_output() { tcflow(slave_, TCOOFF); }
+
+void PseudoTerminal::start_output() { tcflow(slave_, TCOON); }
+
 void PseudoTerminal::hang_up() {
   if (master_ < 0) return;
   close(std::exchange(slave_, -1));

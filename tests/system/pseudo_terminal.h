@@ -32,6 +32,9 @@ class PseudoTerminal {
   void send(std::string_view bytes);
   void resize(Size size);
   void send_signal(int signal);
+  /// Stops and starts the line's output, as Ctrl-S and Ctrl-Q do at a terminal that obeys them.
+  void stop_output();
+  void start_output();
   void hang_up();
 
   void wait_for(std::string_view text);
