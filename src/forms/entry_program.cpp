@@ -5,6 +5,7 @@
 #include "forms/command_loops.h"
 #include "forms/record_search.h"
 #include "forms/record_writes.h"
+#include "runtime/write_access.h"
 
 namespace havrel {
 namespace {
@@ -47,6 +48,16 @@ bool EntryProgram::open_entry_program() {
   screen.show_row_message(notice_row, "*** Opening files ***");
   screen.refresh();
   open_program_files();
+  if (!may_write_data_files(frame_.handover.data_path)) {
+    screen.clear_screen_with_header();
+    screen.set_message_colour();
+    std::string words(no_write_access);
+    words.front() = 'Y';
+    screen.show_row_message(notice_row, words + '.');
+    screen.show_row_message(notice_row + 2, "You can look records up, but not save them.");
+    screen.show_bottom_message("Press any key to continue.");
+    screen.wait_any_key();
+  }
   return true;
 }
 

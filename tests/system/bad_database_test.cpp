@@ -88,6 +88,8 @@ TEST_F(BadDatabase, ThatIsReadOnlyRefusesASaveInsteadOfAcknowledgingIt) {
     tasks.insert(tasks.begin(), {"/usr/bin/setpriv", "--bounding-set=-dac_override"});
   }
   PseudoTerminal clerk(tasks);
+  clerk.wait_for("You have no write access to the data files.");
+  clerk.type("<Enter>");
   clerk.wait_for("<F1>=Add");
   const KeyedTask task{1, 1, 8};
   clerk.type(keys_to_begin_adding(task.job) + task.keys_to_add());

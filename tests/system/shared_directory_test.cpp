@@ -125,5 +125,53 @@ TEST(SharedDirectory, TwoUsersOfOneGroupShowAndPrintInTurnOnOneStation) {
   }
 }
 
+TEST(SharedDirectory, SomeoneOutsideTheGroupIsToldAtOnceThatNothingCanBeSaved) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can make the users and the group of an office.";
+  const OfficeUsers office;
+  const TemporaryDirectory installed;
+  const TemporaryDirectory place;
+  for (const fs::path& directory : {installed.path(), place.path()}) {
+    fs::permissions(directory, fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
+  }
+  output_of({HAVREL_CMAKE, "--install", HAVREL_BUILD_DIR, "--prefix", installed.path()});
+  const std::string havrel = installed.path() / "bin" / "havrel";
+  const std::string data = place.path() / "havrel";
+  output_of({"/usr/bin/install", "-d", "-g", OfficeUsers::group, "-m", "2775", data});
+  output_of(OfficeUsers::as(OfficeUsers::users[0], {havrel, "--data", data, "init", "--sample"}));
+  const auto as_outsider = [](const Command& command) {
+    Command wrapped{"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                    "--"};
+    wrapped.insert(wrapped.end(), command.begin(), command.end());
+    return wrapped;
+  };
+
+  for (const char* form : {"A", "F"}) {
+    PseudoTerminal terminal(as_outsider({havrel, "--data", data}));
+    terminal.wait_for("or a letter");
+    terminal.type(form);
+    terminal.wait_for("You have no write access to the data files.");
+    terminal.type("<Enter>");
+    terminal.wait_until("the form", [&] { return terminal.shows("<F1>"); });
+    terminal.type("<Esc>");
+    terminal.wait_for("or a letter");
+    terminal.type("<Esc>");
+    EXPECT_EQ(terminal.wait_for_exit(), 0) << terminal.screen();
+  }
+
+  PseudoTerminal member(OfficeUsers::as(OfficeUsers::users[1], {havrel, "--data", data}));
+  member.wait_for("or a letter");
+  member.type("F");
+  member.wait_until("the form", [&] { return member.shows("<F1>"); });
+  EXPECT_FALSE(member.shows("write access"));
+
+  const Outcome load = run_command(
+      as_outsider({havrel, "--data", data, "load", "CLIENT", installed.path() / "share"}));
+  EXPECT_EQ(load.errors, "havrel: " + data + ": you have no write access to the data files\n");
+  const Outcome init = run_command(as_outsider({havrel, "--data", data + "/new", "init"}));
+  EXPECT_EQ(init.errors,
+            "havrel: " + data + ": you have no write access to make the data directory in it\n");
+}
+
 }  // namespace
 }  // namespace havrel::testing

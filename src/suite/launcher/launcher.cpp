@@ -1,8 +1,11 @@
 #include "suite/launcher/launcher.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -13,6 +16,7 @@
 #include "platform/program_error.h"
 #include "runtime/error_report.h"
 #include "runtime/text.h"
+#include "runtime/write_access.h"
 #include "suite/launcher/data_directory.h"
 #include "suite/launcher/input_error.h"
 #include "suite/launcher/sample_agency.h"
@@ -131,6 +135,7 @@ class Launcher {
     if (directory.has_data_files()) {
       throw BadValue(data_ + " already has data files; nothing was changed");
     }
+    refuse_what_cannot_be_made();
     if (sample_) {
       directory.create(
           sample_settings(),
@@ -144,11 +149,28 @@ class Launcher {
 
   void load_records() const {
     const DataDirectory directory = existing_directory();
+    if (!may_write_data_files(std::filesystem::absolute(data_) / "")) {
+      throw BadValue(data_ + ": " + std::string(no_write_access));
+    }
     const FileDefinition& file = data_file_named(file_name_);
     const RecordImport records(file, read_csv_table(csv_path_));
     const RecordImport::Counts counts = directory.load({&records, 1});
     around_.out << file.name << ": " << counts.added << " added, " << counts.replaced
                 << " replaced\n";
+  }
+
+  /// Left to the library, it would be a "filesystem error", or SQLite's "readonly database".
+  void refuse_what_cannot_be_made() const {
+    std::filesystem::path place = std::filesystem::absolute(data_);
+    std::error_code unknown;
+    while (!std::filesystem::exists(place, unknown) && place.has_relative_path()) {
+      place = place.parent_path();
+    }
+    if (faccessat(AT_FDCWD, place.c_str(), W_OK, AT_EACCESS) == 0) return;
+    throw BadValue(place == std::filesystem::absolute(data_)
+                       ? data_ + ": you have no write access to the data directory"
+                       : place.string() +
+                             ": you have no write access to make the data directory in it");
   }
 
   void add_data_option(CLI::App& command) {
