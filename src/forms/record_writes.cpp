@@ -1,7 +1,6 @@
 #include "forms/record_writes.h"
 
 #include "forms/record_message.h"
-#include "platform/end_requests.h"
 #include "runtime/decoration.h"
 #include "runtime/error_report.h"
 
@@ -115,8 +114,6 @@ void RecordWrites::rewrite_record(const std::string& key_before_change) {
 
 void RecordWrites::delete_record() {
   if (!ask_delete_question()) return;
-  // What was confirmed is done whole, with all that the program deletes along with the record.
-  const EndRequestsHeld until_deleted;
   const HookAnswer answer = hooks_.check_record_before_delete(WritePhase::before);
   if (answer == hook_reject) return;
   shown_position_ = remember_position(hooks_);

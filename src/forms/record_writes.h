@@ -25,8 +25,7 @@ class RecordWrites {
   /// One new record after another, until Esc.
   void add_records();
 
-  /// Both act on the record shown. A hang-up or a request to terminate waits until the delete is
-  /// done.
+  /// Both act on the record shown.
   void change_record();
   void delete_record();
 

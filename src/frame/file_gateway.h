@@ -26,6 +26,12 @@ class FileGateway {
   /// Runs `work` as one write: if it throws, nothing that it wrote stays.
   void in_one_transaction(const std::function<void()>& work) { manager_.in_one_transaction(work); }
 
+  /// Runs `work` as one write, which stays only if `work` returns true: if it returns false or
+  /// throws, nothing that it wrote stays. Whether the write was kept.
+  bool write_all_or_none(const std::function<bool()>& work, WriteLock lock = WriteLock::writers) {
+    return manager_.write_all_or_none(work, lock);
+  }
+
   /// Changes whenever a read of `reading`'s file may find other records than before. It is taken
   /// as a read by key of that file would take it, and is never to be asked for between
   /// `release_locks` and a wait.

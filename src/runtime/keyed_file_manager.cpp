@@ -45,6 +45,10 @@ void KeyedFileManager::in_one_transaction(const std::function<void()>& work) {
   store().in_one_transaction(work);
 }
 
+bool KeyedFileManager::write_all_or_none(const std::function<bool()>& work, WriteLock lock) {
+  return store().write_all_or_none(work, lock);
+}
+
 std::uint64_t KeyedFileManager::data_version(const FileRequest& request) {
   // Until a file is opened nothing has been read, and the database may not even be there.
   if (!store_) return versions_before_;

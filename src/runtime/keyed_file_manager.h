@@ -10,11 +10,11 @@
 
 #include "platform/database.h"
 #include "runtime/file_request.h"
+#include "runtime/record_store.h"
 
 namespace havrel {
 
 class OpenFile;
-class RecordStore;
 
 /// Keeps the data files of one data directory, which any number of stations may share.
 ///
@@ -34,6 +34,10 @@ class KeyedFileManager {
 
   /// Runs `work` as one write: if it throws, nothing that it wrote stays.
   void in_one_transaction(const std::function<void()>& work);
+
+  /// Runs `work` as one write, which stays only if `work` returns true: if it returns false or
+  /// throws, nothing that it wrote stays. Whether the write was kept.
+  bool write_all_or_none(const std::function<bool()>& work, WriteLock lock);
 
   /// Changes whenever a read of the request's file may find other records than before: this
   /// program or another station wrote to it. It is taken as a read would take it, within the read

@@ -69,18 +69,30 @@ void RecordStore::release_locks() {
 }
 
 void RecordStore::in_one_transaction(const std::function<void()>& work) {
+  write_all_or_none(
+      [&] {
+        work();
+        return true;
+      },
+      WriteLock::writers);
+}
+
+bool RecordStore::write_all_or_none(const std::function<bool()>& work, WriteLock lock) {
   before_write();
-  database_.execute("BEGIN IMMEDIATE");
+  database_.execute(lock == WriteLock::everybody ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
   transaction_ = Transaction::writing;
+  bool kept = false;
   try {
-    work();
-    database_.execute("COMMIT");
+    kept = work();
+    if (kept) database_.execute("COMMIT");
   } catch (...) {
     ++data_epoch_;
     end_transaction();
     throw;
   }
+  if (!kept) ++data_epoch_;
   end_transaction();
+  return kept;
 }
 
 std::uint64_t RecordStore::file_version(std::string_view file, bool counted) {

@@ -12,6 +12,15 @@
 
 namespace havrel {
 
+/// Whom a write keeps out while it lasts.
+enum class WriteLock {
+  /// Other writers; readers only while it commits, for which it may have to wait.
+  writers,
+  /// Everybody, from the start: once it has begun, nothing that it does waits for another
+  /// station, its commit included.
+  everybody,
+};
+
 /// A program's connection to the database, and its transactions.
 ///
 /// Reads share one short transaction, which saves taking and dropping a file lock for each. Nobody
@@ -34,6 +43,10 @@ class RecordStore {
 
   /// Runs `work` as one write: if it throws, nothing that it wrote stays.
   void in_one_transaction(const std::function<void()>& work);
+
+  /// Runs `work` as one write, which stays only if `work` returns true: if it returns false or
+  /// throws, nothing that it wrote stays. Whether the write was kept.
+  bool write_all_or_none(const std::function<bool()>& work, WriteLock lock);
 
   /// Changes when statements in progress have been dropped or can no longer be trusted.
   std::uint64_t cursor_epoch() const { return cursor_epoch_; }

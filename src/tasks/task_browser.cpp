@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "forms/record_message.h"
+#include "platform/program_error.h"
 #include "runtime/decoration.h"
 #include "runtime/text.h"
 #include "tasks/task_form.h"
@@ -16,6 +16,9 @@ constexpr const char* highest_task_code = "\xFF\xFF\xFF";
 }  // namespace
 
 FileStatus TaskBrowser::access_main_file(FileOp function_code, EntryMode mode) {
+  if (function_code == file_op_delete && !job_to_delete_.empty()) {
+    return delete_whole_job(job_to_delete_);
+  }
   if (function_code != file_op_read_next && function_code != file_op_read_previous) {
     const FileStatus status = tasks_.access(function_code);
     // This is how the engine reads back its own rewrite, and finds another station's.
@@ -30,7 +33,7 @@ FileStatus TaskBrowser::access_main_file(FileOp function_code, EntryMode mode) {
   if (tasks_.access(file_op_mark_position) != file_status_ok) return tasks_.access(function_code);
 
   const TaskPlace current = place_of(tasks_.key_value());
-  if (before_write && read_other_task(current)) return file_status_ok;
+  if (before_write && job_to_delete_.empty() && read_other_task(current)) return file_status_ok;
   return skip_rest_of_job(current.client_job, function_code);
 }
 
@@ -63,43 +66,44 @@ void TaskBrowser::select_searched_task() {
 
 void TaskBrowser::prepare_rewrite() { resume_at_ = place_of(tasks_.record().text()); }
 
-bool TaskBrowser::prepare_delete(bool whole_job) {
+void TaskBrowser::prepare_delete(bool whole_job) {
   const TaskPlace shown = place_of(tasks_.record().text());
-  if (whole_job) {
-    const bool refused = !delete_job_tasks(shown.client_job);
-    if (refused) show_record_message(screen_, RecordMessage::changed);
-    const bool any_left = hold_remaining_tasks(shown);
-    if (refused && any_left) return false;
-  }
+  job_to_delete_ = whole_job ? shown.client_job : "";
   resume_at_ = shown;
   delete_in_hand_ = true;
-  return true;
 }
 
-bool TaskBrowser::delete_job_tasks(const std::string& client_job) {
+FileStatus TaskBrowser::delete_whole_job(const std::string& client_job) {
   screen_.set_normal_colour();
   screen_.show_row_message(task_message_row, "Deleting all tasks for job " + client_job);
   screen_.refresh();
 
-  bool refused = false;
-  while (!refused && read_first_job_task(tasks_, client_job) && read_next_task(client_job)) {
-    refused = tasks_.access(file_op_delete) != file_status_ok;
-  }
+  // The task shown goes last, so that the file is left as after the delete of that task alone.
+  tasks_.access(file_op_mark_position);
+  const std::string shown_key = tasks_.key_value();
+  const std::string as_read = tasks_.marked_record();
+  const std::string shown_code(task_record::task_code.in(as_read));
+  FileStatus status = file_status_ok;
+  files_.write_all_or_none([&] {
+    // Each read steps on from the task before, so that the loop ends whatever the file does.
+    for (bool found = read_first_job_task(tasks_, client_job); found;
+         found = read_next_task(client_job)) {
+      // Nobody else can write meanwhile: only the database itself can turn this down.
+      if (tasks_[task_record::task_code] != shown_code &&
+          tasks_.access(file_op_delete) != file_status_ok) {
+        throw ProgramError(ErrorNumber::file_damaged, "the database kept a task of the job",
+                           std::string(task_record::file.name), "delete");
+      }
+    }
+    tasks_.key_value() = shown_key;
+    const bool as_shown = tasks_.access(file_op_return_to_mark) == file_status_ok &&
+                          tasks_.record().text() == as_read;
+    status = as_shown ? tasks_.access(file_op_delete) : file_status_changed;
+    return status == file_status_ok;
+  });
   blank_row(screen_, task_message_row);
-  return !refused;
-}
-
-bool TaskBrowser::hold_remaining_tasks(const TaskPlace& shown) {
-  group_.load(shown.client_job);
-  if (group_.count() == 0) {
-    // Another station has emptied the job, and the load has landed on a task of some other job. A
-    // read that fails leaves no task current, so the engine finds nothing to delete and says so.
-    tasks_.look_up(shown.client_job);
-    return false;
-  }
-  group_.seek(shown.task_code);
-  group_.read_selected();
-  return true;
+  if (status == file_status_ok) job_to_delete_.clear();
+  return status;
 }
 
 TaskBrowser::TaskPlace TaskBrowser::place_of(std::string_view task) {

@@ -14,12 +14,13 @@ namespace havrel {
 /// keeps the group on the job that is shown.
 class TaskBrowser {
  public:
-  TaskBrowser(TaskFile& tasks, JobTaskGroup& group, SuiteScreen& screen)
-      : tasks_(tasks), group_(group), screen_(screen) {}
+  TaskBrowser(FileGateway& files, TaskFile& tasks, JobTaskGroup& group, SuiteScreen& screen)
+      : files_(files), tasks_(tasks), group_(group), screen_(screen) {}
 
   /// A read of the next record brings the first task of the next job, and one of the previous
   /// record the last task of the job before. Ahead of a write, when the engine looks for a record
-  /// to go on from, either brings another task of the same job if there is one.
+  /// to go on from, either brings another task of the same job if there is one, unless the whole
+  /// job is to go. The delete of a whole job takes all its tasks in one write, or none.
   FileStatus access_main_file(FileOp function_code, EntryMode mode);
 
   /// Takes the task criterion out of the search: it only selects within the first job found.
@@ -28,9 +29,9 @@ class TaskBrowser {
   /// Holds the job of the task in the record, and puts the task to be shown in its place.
   void enter_job();
 
-  /// Before the engine deletes the current task. For `whole_job`, deletes all the job's tasks but
-  /// the first, and makes that one current. False if another station got in the way.
-  bool prepare_delete(bool whole_job);
+  /// Before the engine deletes the current task. For `whole_job`, the delete that follows takes
+  /// every task of the job with it.
+  void prepare_delete(bool whole_job);
 
   /// Before the engine rewrites the task in the record. Under a new code the task has a new place
   /// in its job, which the engine then enters afresh.
@@ -46,12 +47,14 @@ class TaskBrowser {
   static TaskPlace place_of(std::string_view task);
 
   void select_searched_task();
-  bool delete_job_tasks(const std::string& client_job);
-  bool hold_remaining_tasks(const TaskPlace& shown);
+  /// The current task as it was read, and the others of its job as they are on file now, all in one
+  /// write. Another station can only have changed the current one, and the status then says so.
+  FileStatus delete_whole_job(const std::string& client_job);
   bool read_next_task(const std::string& client_job);
   bool read_other_task(const TaskPlace& place);
   FileStatus skip_rest_of_job(const std::string& client_job, FileOp step);
 
+  FileGateway& files_;
   TaskFile& tasks_;
   JobTaskGroup& group_;
   SuiteScreen& screen_;
@@ -59,6 +62,8 @@ class TaskBrowser {
   /// Where the selection goes if the next job entered is this one: the last task to be written.
   TaskPlace resume_at_;
   bool delete_in_hand_ = false;
+  /// The client and job whose tasks all go with the next delete; empty for one task alone.
+  std::string job_to_delete_;
 };
 
 }  // namespace havrel

@@ -32,7 +32,7 @@ TaskProgram::TaskProgram(Frame& frame)
       lookups_(frame.files, frame.screen, form()),
       rules_(form(), display(), lookups_, frame.options),
       group_(tasks_),
-      browser_(tasks_, group_, frame.screen),
+      browser_(frame.files, tasks_, group_, frame.screen),
       small_window_(frame.screen, frame.options, small_window),
       large_window_(frame.screen, frame.options, group_, lookups_) {}
 
@@ -142,7 +142,8 @@ HookAnswer TaskProgram::check_record_before_rewrite(WritePhase /*phase*/) {
 }
 
 HookAnswer TaskProgram::check_record_before_delete(WritePhase /*phase*/) {
-  return browser_.prepare_delete(delete_all_mark_) ? hook_accept : hook_reject;
+  browser_.prepare_delete(delete_all_mark_);
+  return hook_accept;
 }
 
 }  // namespace havrel

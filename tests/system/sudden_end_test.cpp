@@ -102,20 +102,33 @@ TEST_P(SuddenEndOfDeleting, ThePurgeListsEveryDeletedTaskButAtMostTheOneInHandFo
   EXPECT_EQ(soundness(agency.data_path()), "ok");
 }
 
-TEST_P(SuddenEndOfDeleting, AllTasksOfAJobLeavesNoneButForAKill) {
-  for (int attempt = 1; attempt <= 4; ++attempt) {
-    put_tasks("ACME0001", 40, false);
-    PseudoTerminal clerk(command("KQDTASK", 1));
+TEST_P(SuddenEndOfDeleting, AllTasksOfAJobLeavesAllOfThemOrNone) {
+  constexpr int tasks = 400;
+  const auto delete_all = [&](PseudoTerminal& clerk) {
+    put_tasks("ACME0001", tasks, false);
     clerk.wait_for("<F1>=Add");
     clerk.type("<F4>ACME<Enter>1<Enter><F9>");
     clerk.wait_for("<Alt-F3>=delete all");
-    clerk.type("<A-F3>y");
-    clerk.wait_for("Deleting all tasks for job ACME0001");
-    std::this_thread::sleep_for(std::chrono::milliseconds(random_up_to(100)));
+    clerk.type("<A-F3>");
+    clerk.wait_for("Should I delete this record?");
+    clerk.type("y");
+    return std::chrono::steady_clock::now();
+  };
+  std::chrono::steady_clock::duration whole_delete{};
+  {
+    PseudoTerminal clerk(command("KQDTASK", 1));
+    const auto start = delete_all(clerk);
+    clerk.wait_until("the job to be gone", [&] { return clerk.shows("<F1>=Add"); });
+    whole_delete = std::chrono::steady_clock::now() - start;
+    ASSERT_THAT(stored_keys("ACME"), IsEmpty());
+  }
+  for (int attempt = 1; attempt <= 8; ++attempt) {
+    PseudoTerminal clerk(command("KQDTASK", 1));
+    const auto start = delete_all(clerk);
+    // From the answer to well after the delete is done, on a machine of any speed.
+    std::this_thread::sleep_until(start + whole_delete * random_up_to(300) / 100);
     EXPECT_EQ(end_suddenly(clerk), 128 + GetParam());
-    if (GetParam() != SIGKILL) {
-      EXPECT_THAT(stored_keys("ACME"), IsEmpty());
-    }
+    EXPECT_THAT(stored_keys("ACME").size(), ::testing::AnyOf(0U, static_cast<std::size_t>(tasks)));
   }
   EXPECT_EQ(soundness(agency.data_path()), "ok");
 }

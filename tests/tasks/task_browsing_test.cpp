@@ -10,13 +10,12 @@ class TaskBrowsing : public TaskTest {
     for (const char* client : {"ACME", "BOLT", "COLA"}) put_job(client, tasks_each);
   }
 
-  /// Has the database turn down the delete of one task, after running `sql` as another station
-  /// might.
-  void refuse_delete_of(const std::string& key, const std::string& sql = "") {
+  /// Has the database turn down the delete of one task, as another program's trigger would.
+  void refuse_delete_of(const std::string& key) {
     Database(agency.directory() / "havrel.db", {agency.clock})
         .execute(
             "CREATE TRIGGER refuse BEFORE DELETE ON KQMASTER WHEN CAST(old.record AS TEXT) LIKE '" +
-            key + "%' BEGIN " + sql + " SELECT RAISE(IGNORE); END");
+            key + "%' BEGIN SELECT RAISE(IGNORE); END");
   }
 
   /// How many tasks Down reaches from the job's first.
@@ -126,38 +125,28 @@ TEST_F(TaskBrowsing, DeletesNothingElseWhenAnotherStationHasEmptiedTheJob) {
   EXPECT_THAT(stored_keys(), ElementsAre("ACME0001001", "COLA0001001"));
 }
 
-TEST_F(TaskBrowsing, StopsDeletingAJobAtTheFirstRefusal) {
-  put_job("ACME", 4);
-  refuse_delete_of("ACME0001003");
-  run("<F4><F9><Down><A-F3>y");
+TEST_F(TaskBrowsing, DeletesNoTaskOfAJobWhenAnotherStationGotToTheTaskShownFirst) {
+  put_three_jobs(3);
+  const std::string changed = task("ACME0001002", "MX ");
+  run("<F4><F9><Down>");
+  screen.when_shown(blanks(22) + "Deleting all tasks for job ACME0001",
+                    [&] { agency.put(task_record::file, changed); });
+  press("<A-F3>y");
   EXPECT_THAT(screen.row(25), HasSubstr("was changed by another user"));
   press("x");
-  EXPECT_EQ(shown() + ' ' + window(), "ACME 003 001 003 004");
-  EXPECT_THAT(stored_keys(), ElementsAre("ACME0001001", "ACME0001003", "ACME0001004"));
-}
+  EXPECT_EQ(shown() + ' ' + window(), "ACME 002 001 002 003");
+  EXPECT_EQ(screen.text_at({19, 30}, 3), "MX ");
+  EXPECT_EQ(stored().size(), 9U);
 
-TEST_F(TaskBrowsing, GoesBackToTheCommandsWhenAJobIsEmptiedAfterARefusal) {
-  put_three_jobs(2);
-  refuse_delete_of("ACME0001002");
-  run("<F4><F9><A-F3>y");
-  Database(agency.directory() / "havrel.db", {agency.clock}).execute("DROP TRIGGER refuse");
-  for (const char* key : {"ACME0001001", "ACME0001002"}) agency.remove(task_record::file, key);
-  press("x");
+  screen.when_shown(blanks(22) + "Deleting all tasks for job ACME0001",
+                    [&] { agency.remove(task_record::file, "ACME0001002"); });
+  press("<A-F3>y");
   EXPECT_THAT(screen.row(25), HasSubstr("deleted by another user"));
   press("x");
   EXPECT_THAT(screen.row(24), HasSubstr("Add"));
-  EXPECT_EQ(stored().size(), 4U);
-}
-
-TEST_F(TaskBrowsing, ListsOnlyTheTaskLeftWhenTheLastDeleteOfAJobIsRefused) {
-  put_job("ACME", 3);
-  refuse_delete_of("ACME0001001", "UPDATE KQMASTER SET record = CAST('" +
-                                      fitted(task("ACME0001001", "MX "), 64) + "' AS BLOB);");
-  run("<F4><F9><Down><A-F3>y");
-  EXPECT_THAT(screen.row(25), HasSubstr("was changed by another user"));
-  press("x");
-  EXPECT_EQ(shown() + ' ' + window(), "ACME 001     001    ");
-  EXPECT_EQ(screen.text_at({19, 30}, 3), "MX ");
+  EXPECT_THAT(stored_keys(),
+              ElementsAre("ACME0001001", "ACME0001003", "BOLT0001001", "BOLT0001002", "BOLT0001003",
+                          "COLA0001001", "COLA0001002", "COLA0001003"));
 }
 
 TEST_F(TaskBrowsing, KeepsEveryTaskOfALongJobInReachAfterADeleteAndANewCode) {
