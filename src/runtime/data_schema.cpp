@@ -115,16 +115,32 @@ void create_data_files(const std::string& data_path, std::span<const FileDefinit
 
 bool check_file_shape(RecordStore& store, const FileDefinition& file) {
   const std::string table(file.name);
-  Statement stored = store.prepare("SELECT sql FROM sqlite_schema WHERE tbl_name IN ('" + table +
-                                   "', 'file_writes')");
+  const std::vector<Forms> expected = file_sql(file);
   // Outside the store's read transaction, so that opening a file leaves no lock behind.
-  std::set<std::string, std::less<>> statements;
-  while (stored.next_row()) statements.emplace(stored.blob());
+  const auto stored = [&](const std::string& kinds) {
+    Statement query = store.prepare("SELECT sql FROM sqlite_schema WHERE tbl_name IN ('" + table +
+                                    "', 'file_writes') AND type " + kinds);
+    std::set<std::string, std::less<>> statements;
+    while (query.next_row()) statements.emplace(query.blob());
+    return statements;
+  };
+  std::set<std::string, std::less<>> statements = stored("<> 'trigger'");
+  const std::set<std::string, std::less<>> triggers = stored("= 'trigger'");
+  // Another program's trigger could quietly turn a write into nothing, or into more than it was.
+  for (const std::string& trigger : triggers) {
+    if (std::ranges::none_of(expected, [&](const Forms& statement) {
+          return std::ranges::count(statement, trigger) > 0;
+        })) {
+      throw ProgramError(ErrorNumber::file_damaged, "a trigger that Job Havrel did not make");
+    }
+  }
+  statements.insert(triggers.begin(), triggers.end());
+
   const auto has = [&](const std::string& form) {
     return form.empty() || statements.contains(form);
   };
   int counting = 0;
-  for (const Forms& statement : file_sql(file)) {
+  for (const Forms& statement : expected) {
     if (std::ranges::none_of(statement, has)) {
       throw ProgramError(ErrorNumber::file_damaged, "a table that is not as Job Havrel makes it");
     }

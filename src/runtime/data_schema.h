@@ -27,7 +27,8 @@ void create_data_files(const std::string& data_path, std::span<const FileDefinit
                        const LockWaiting& waiting);
 
 /// Throws error 54 unless the file's table and its indexes are as `create_data_files` makes them,
-/// or made them before it kept records in the indexes of the task paths.
+/// or made them before it kept records in the indexes of the task paths, and unless every trigger
+/// on the table is one that it makes.
 /// Then the database holds each record as a BLOB of the record's length, and derives the keys,
 /// whatever another program may store; a table need not be read through to know it.
 /// Returns whether the database counts the file's writes in `file_writes`, as one made before it

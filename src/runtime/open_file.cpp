@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/program_error.h"
 #include "runtime/text.h"
 
 namespace havrel {
@@ -121,6 +122,19 @@ FileStatus OpenFile::arrive(FileRequest& request, RecordTable::Found record, Pla
   return file_status_ok;
 }
 
+FileStatus OpenFile::written(Statement::Change change) {
+  // Nobody changed the record, and yet the write did nothing: something in the database turns it
+  // down, as it would every time the write was tried again.
+  if (change == Statement::Change::no_such_row) {
+    const RecordTable::Found stored = table_.with_key(0, file_.key_paths[0].key_of(current_));
+    if (stored && *stored == current_) {
+      throw ProgramError(ErrorNumber::file_damaged,
+                         "a write that the database turned into nothing");
+    }
+  }
+  return status_of(change);
+}
+
 void OpenFile::set_current(std::string_view record) {
   if (anchor_is_current_) anchor_ = current_;
   anchor_is_current_ = false;
@@ -138,13 +152,18 @@ FileStatus OpenFile::add(const Record& record) {
 }
 
 FileStatus OpenFile::rewrite(const Record& record) {
-  const FileStatus status = status_of(table_.replace(current_, record.text()));
+  const FileStatus status = written(table_.replace(current_, record.text()));
   if (status == file_status_ok) set_current(record.text());
   return status;
 }
 
 FileStatus OpenFile::remove() {
-  const FileStatus status = status_of(table_.erase(current_));
+  const Statement::Change change = table_.erase(current_);
+  // A delete can meet a key that is already there only through a trigger that writes elsewhere.
+  if (change == Statement::Change::duplicate_key) {
+    throw ProgramError(ErrorNumber::file_damaged, "a delete that wrote a duplicate key");
+  }
+  const FileStatus status = written(change);
   if (status == file_status_ok) set_current("");
   return status;
 }

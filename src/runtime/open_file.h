@@ -10,7 +10,7 @@ namespace havrel {
 /// One opening of a data file, with its own position and current record.
 class OpenFile {
  public:
-  OpenFile(RecordStore& store, const FileDefinition& file) : table_(store, file) {}
+  OpenFile(RecordStore& store, const FileDefinition& file) : file_(file), table_(store, file) {}
 
   /// Carries out any request but initialise, open and close.
   FileStatus perform(FileRequest& request);
@@ -27,11 +27,15 @@ class OpenFile {
   FileStatus add(const Record& record);
   FileStatus rewrite(const Record& record);
   FileStatus remove();
+  /// The status of a rewrite or delete. One that did nothing to a record that is still as it was
+  /// read is error 54.
+  FileStatus written(Statement::Change change);
 
   /// Makes another record current, or none, while stepping goes on from where it was.
   void set_current(std::string_view record);
   const std::string& anchor() const { return anchor_is_current_ ? current_ : anchor_; }
 
+  const FileDefinition& file_;
   RecordTable table_;
   Place place_ = Place::before_first;
   /// The record that stepping goes on from, along any path. It need not be on file any more.

@@ -220,6 +220,42 @@ TEST_F(KeyedFiles, ReadADatabaseMadeBeforeTheirIndexesHeldTheRecords) {
   EXPECT_EQ(error_from([&] { TaskStation without_one(agency.data_path()); }), 54);
 }
 
+TEST_F(KeyedFiles, RefuseAnotherProgramsTriggersAndAWriteThatOneTurnsIntoNothing) {
+  for (const int n : {1, 2}) tasks.ask(file_op_add, numbered_task(n));
+  tasks.manager.release_locks();
+  // Made while the file is open, and so after its shape was checked.
+  for (const char* event : {"DELETE", "UPDATE"}) {
+    EXPECT_EQ(outside(std::string("CREATE TRIGGER keep_") + event + " BEFORE " + event +
+                      " ON KQMASTER BEGIN SELECT RAISE(IGNORE); END"),
+              SQLITE_OK);
+  }
+  tasks.ask(file_op_read_key, numbered_task(1));
+  EXPECT_EQ(error_from([&] { tasks.ask(file_op_delete); }), 54);
+  tasks.ask(file_op_read_key, numbered_task(2));
+  EXPECT_EQ(error_from([&] { tasks.ask(file_op_rewrite, numbered_task(2).replace(30, 1, "X")); }),
+            54);
+  // A record that another station really changed is no fault.
+  tasks.ask(file_op_read_key, numbered_task(1));
+  tasks.manager.release_locks();
+  EXPECT_EQ(outside("DROP TRIGGER keep_DELETE; DROP TRIGGER keep_UPDATE; UPDATE KQMASTER SET "
+                    "record = CAST('" +
+                    numbered_task(1).replace(30, 1, "Y") + "' AS BLOB) WHERE key_0 = CAST('" +
+                    numbered_task(1).substr(0, 11) + "' AS BLOB)"),
+            SQLITE_OK);
+  EXPECT_EQ(tasks.ask(file_op_delete), file_status_changed);
+  tasks.ask(file_op_close);
+
+  for (const char* trigger :
+       {"BEFORE DELETE ON KQMASTER BEGIN SELECT RAISE(IGNORE); END",
+        "AFTER DELETE ON KQMASTER BEGIN INSERT INTO KQMASTER(record) VALUES (old.record); END"}) {
+    EXPECT_EQ(outside("DROP TRIGGER IF EXISTS other; "
+                      "CREATE TRIGGER other " +
+                      std::string(trigger)),
+              SQLITE_OK);
+    EXPECT_EQ(error_from([&] { TaskStation opening(agency.data_path()); }), 54) << trigger;
+  }
+}
+
 TEST_F(KeyedFiles, AreNeverCreatedOverExistingOnes) {
   tasks.ask(file_op_add, numbered_task(1));
   EXPECT_EQ(

@@ -427,10 +427,11 @@ TEST_F(Load, SaysAllInAsciiUnderALocaleThatIsNotUtf8) {
 }
 
 TEST_F(Load, KeepsNoRowWhenTheDatabaseFailsPartWay) {
+  // Another module's index, whose expression fails on the third row.
   Database(database_path(agency.data_path()), {agency.clock})
       .execute(
-          "CREATE TRIGGER full BEFORE INSERT ON CLIENT WHEN (SELECT count(*) FROM CLIENT) = 2 "
-          "BEGIN SELECT RAISE(ABORT, 'no room'); END");
+          "CREATE INDEX failing ON CLIENT(CASE WHEN CAST(substr(record, 1, 1) AS TEXT) = 'C' "
+          "THEN abs(-9223372036854775807 - 1) END)");
   EXPECT_FALSE(load("CLIENT", "client_code\nA\nB\nC\n"));
   EXPECT_THAT(agency.records(client_record::file), IsEmpty());
 }

@@ -149,6 +149,21 @@ TEST_F(TaskBrowsing, DeletesNoTaskOfAJobWhenAnotherStationGotToTheTaskShownFirst
                           "COLA0001001", "COLA0001002", "COLA0001003"));
 }
 
+TEST_F(TaskBrowsing, StopsWithError54WhenTheDatabaseWillNotLetATaskGo) {
+  for (const auto& [keys, refused] :
+       {std::pair{"<A-F3>y", "ACME0001003"}, std::pair{"<F3>y", "ACME0001001"}}) {
+    SCOPED_TRACE(keys);
+    put_job("ACME", 3);
+    run("<F4><F9>");
+    // Made once the file is open, so that only the delete itself can find it out.
+    refuse_delete_of(refused);
+    press(keys);
+    EXPECT_THAT(screen.text(), HasSubstr("Error 54"));
+    Database(agency.directory() / "havrel.db", {agency.clock}).execute("DROP TRIGGER refuse");
+    EXPECT_EQ(stored().size(), 3U);
+  }
+}
+
 TEST_F(TaskBrowsing, KeepsEveryTaskOfALongJobInReachAfterADeleteAndANewCode) {
   put_job("ACME", 100);
   put_job("BOLT", 1);

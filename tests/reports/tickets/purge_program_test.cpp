@@ -210,13 +210,15 @@ TEST_F(Purge, ARefusedTicketHasItsJobJudgedAfresh) {
   put_job("0001", "00");
   const std::string reopened = fitted(agency.records(job_record::file)[0], 292);
   put_job("0001", "02");
-  Database(database_path(agency.data_path()), {agency.clock})
-      .execute(
-          "CREATE TRIGGER reopen BEFORE DELETE ON KQICK BEGIN "
-          "REPLACE INTO JOB(record) VALUES (CAST('" +
-          reopened +
-          "' AS BLOB)); "
-          "SELECT RAISE(IGNORE); END");
+  const std::string changed_ticket = fitted("ACME0001 changed", ticket_record::file.record_length);
+  at_first_task([&] {
+    Database(database_path(agency.data_path()), {agency.clock})
+        .execute(
+            "CREATE TRIGGER reopen BEFORE DELETE ON KQICK BEGIN "
+            "REPLACE INTO JOB(record) VALUES (CAST('" +
+            reopened + "' AS BLOB)); UPDATE KQICK SET record = CAST('" + changed_ticket +
+            "' AS BLOB) WHERE key_0 = old.key_0; SELECT RAISE(IGNORE); END");
+  });
   run("ACME0001        NYN");
   EXPECT_EQ(tasks_left(), all_tasks);
   EXPECT_THAT(outputs.printout, HasSubstr("0 TASKS DELETED."));
