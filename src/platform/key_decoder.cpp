@@ -31,24 +31,22 @@ std::optional<Key> key_spelled(std::string_view after_escape, TerminalKind kind)
       {delete_key, {"[3~"}},
       {page_up_key, {"[5~"}},
       {page_down_key, {"[6~"}},
-      {shift_tab_key, {"[Z", "\t"}},
+      {shift_tab_key, {"[Z"}},
       {enter_key, {"OM"}},
       // Not ESC [ P, Q or S, which are F4, F5 and F7 of the SCO keyboards of PuTTY and xterm.
-      {function_key(1), {"1", "OP", "[11~", "[[A"}},
-      {function_key(2), {"2", "OQ", "[12~", "[[B"}},
-      {function_key(3), {"3", "OR", "[13~", "[[C"}},
-      {function_key(4), {"4", "OS", "[14~", "[[D"}},
-      {function_key(5), {"5", "[15~", "[[E"}},
-      {function_key(6), {"6", "[17~"}},
-      {function_key(7), {"7", "[18~"}},
-      {function_key(8), {"8", "[19~"}},
-      {function_key(9), {"9", "[20~"}},
-      {function_key(10), {"0", "[21~"}},
+      {function_key(1), {"OP", "[11~", "[[A"}},
+      {function_key(2), {"OQ", "[12~", "[[B"}},
+      {function_key(3), {"OR", "[13~", "[[C"}},
+      {function_key(4), {"OS", "[14~", "[[D"}},
+      {function_key(5), {"[15~", "[[E"}},
+      {function_key(6), {"[17~"}},
+      {function_key(7), {"[18~"}},
+      {function_key(8), {"[19~"}},
+      {function_key(9), {"[20~"}},
+      {function_key(10), {"[21~"}},
       {alt_f3_key, {"[1;3R", "O3R", "O1;3R", "[13;3~"}},
       // Shift-F3, for desktops that keep Alt-F3 to themselves.
       {alt_f3_key, {"O2R", "O1;2R", "[13;2~"}},
-      {alt_c_key, {"c", "C"}},
-      {alt_d_key, {"d", "D"}},
   };
   for (const auto& [key, spellings] : table) {
     if (std::ranges::find(spellings, after_escape) != spellings.end()) return key;
@@ -59,11 +57,36 @@ std::optional<Key> key_spelled(std::string_view after_escape, TerminalKind kind)
   return shift_f3 ? std::optional(alt_f3_key) : std::nullopt;
 }
 
+/// What a key means with Alt, which a terminal sends as Esc before the key. Alt-1 to Alt-0 are F1
+/// to F10 where a desktop keeps the function keys, and the Linux console sends Shift-Tab so.
+std::optional<Key> with_alt(std::optional<Key> key) {
+  if (key == function_key(3)) return alt_f3_key;
+  if (!key || key->scan_code != 0) return std::nullopt;
+  switch (const char character = key->character) {
+    case '0':
+      return function_key(10);
+    case 'c':
+    case 'C':
+      return alt_c_key;
+    case 'd':
+    case 'D':
+      return alt_d_key;
+    case '\t':
+      return shift_tab_key;
+    default:
+      if (character >= '1' && character <= '9') return function_key(character - '0');
+      return std::nullopt;
+  }
+}
+
 std::optional<DecodedKey> decode_escape_sequence(std::string_view bytes, TerminalKind kind) {
   if (bytes.size() < 2) return std::nullopt;
   if (bytes[1] != '[' && bytes[1] != 'O') {
-    const std::optional<Key> with_alt = key_spelled(bytes.substr(1, 1), kind);
-    return with_alt ? DecodedKey{with_alt, 2} : DecodedKey{escape_key, 1};
+    // Anything else behind an Esc in one burst is another key with Alt: taken as Esc and then
+    // that key, an Alt key would leave what the operator was doing.
+    const std::optional<DecodedKey> key = decode_key(bytes.substr(1), kind);
+    if (!key) return std::nullopt;
+    return DecodedKey{with_alt(key->key), key->length + 1};
   }
   for (std::size_t at = bytes.substr(1, 2) == "[[" ? 3 : 2; at < bytes.size(); ++at) {
     const auto byte = static_cast<unsigned char>(bytes[at]);

@@ -27,6 +27,9 @@ TEST(KeyDecoder, DecidesAKeyAtItsLastByteAndNoSooner) {
       {"\033[1;3R", alt_f3_key},
       {"\033c", alt_c_key},
       {"\033D", alt_d_key},
+      {"\033\033[13~", alt_f3_key},
+      {"\033\033OR", alt_f3_key},
+      {"\033\033[[C", alt_f3_key},
       {"\033[D", left_key},
       {"\033[Z", shift_tab_key},
       // None of these may leave a stray Esc or letter behind.
@@ -36,6 +39,14 @@ TEST(KeyDecoder, DecidesAKeyAtItsLastByteAndNoSooner) {
       {"😀", std::nullopt},
       {"←", std::nullopt},
       {"\x80", std::nullopt},
+      // Alt with a key that means nothing with it.
+      {"\033b", std::nullopt},
+      {"\033\x7F", std::nullopt},
+      {"\033\r", std::nullopt},
+      {"\033é", std::nullopt},
+      {"\033\033[A", std::nullopt},
+      {"\033\033[1;3R", std::nullopt},
+      {"\033\033c", std::nullopt},
   };
   for (const auto& [bytes, key] : cases) {
     SCOPED_TRACE(::testing::PrintToString(bytes));
@@ -46,10 +57,11 @@ TEST(KeyDecoder, DecidesAKeyAtItsLastByteAndNoSooner) {
   }
 }
 
-TEST(KeyDecoder, LeavesTheKeyAfterAnEscOrABrokenSequence) {
-  EXPECT_EQ(decode_key("\033\033", TerminalKind::xterm), (DecodedKey{escape_key, 1}));
-  EXPECT_EQ(decode_key("\033Y", TerminalKind::xterm), (DecodedKey{escape_key, 1}));
+TEST(KeyDecoder, TakesAnEscAloneAsEscAndLeavesTheKeyAfterABrokenSequence) {
+  EXPECT_EQ(decode_unfinished_key("\033"), (DecodedKey{escape_key, 1}));
+  EXPECT_EQ(decode_unfinished_key("\033\033"), (DecodedKey{std::nullopt, 2}));
   EXPECT_EQ(decode_key("\033[1\r", TerminalKind::xterm), (DecodedKey{std::nullopt, 3}));
+  EXPECT_EQ(decode_key("\033\033[1\r", TerminalKind::xterm), (DecodedKey{std::nullopt, 4}));
   EXPECT_EQ(decode_key("\xC3Y", TerminalKind::xterm), (DecodedKey{std::nullopt, 1}));
 }
 
@@ -105,7 +117,18 @@ TEST(KeyDecoder, TakesWhatEachTerminalSendsForAKeyAsThatKeyOrAsNone) {
         {"Del", "\033[3~", {delete_key}},
         {"PgUp", "\033[5~", {page_up_key}},
         {"PgDn", "\033[6~", {page_down_key}},
-        {"Shift-Tab", "\033[Z", {shift_tab_key}}}},
+        {"Shift-Tab", "\033[Z", {shift_tab_key}},
+        // Alt sends Esc first, as the programs have xterm do.
+        {"Alt-1", "\0331", {function_key(1)}},
+        {"Alt-0", "\0330", {function_key(10)}},
+        {"Alt-C", "\033c", {alt_c_key}},
+        {"Alt-Shift-D", "\033D", {alt_d_key}},
+        {"Alt-B", "\033b", {}},
+        {"Alt-Backspace", "\033\x7F", {}},
+        {"Alt-Enter", "\033\r", {}},
+        {"Alt-Esc", "\033\033", {}},
+        {"Alt-Up", "\033[1;3A", {}},
+        {"Alt-PgUp", "\033[5;3~", {}}}},
       {"VTE",
        TerminalKind::xterm,
        {{"Home", "\033OH", {home_key}},
@@ -149,7 +172,12 @@ TEST(KeyDecoder, TakesWhatEachTerminalSendsForAKeyAsThatKeyOrAsNone) {
         {"Home", "\033[1~", {home_key}},
         {"End", "\033[4~", {end_key}},
         {"keypad 5", "\033[G", {}},
-        {"Shift-Tab", "\033\t", {shift_tab_key}}}},
+        {"Shift-Tab", "\033\t", {shift_tab_key}},
+        {"Alt-1", "\0331", {function_key(1)}},
+        {"Alt-D", "\033d", {alt_d_key}},
+        {"Alt-B", "\033b", {}},
+        {"Alt-Backspace", "\033\x7F", {}},
+        {"Alt-Enter", "\033\r", {}}}},
       {"rxvt",
        TerminalKind::vt220,
        {{"F1", "\033[11~", {function_key(1)}},
@@ -160,7 +188,11 @@ TEST(KeyDecoder, TakesWhatEachTerminalSendsForAKeyAsThatKeyOrAsNone) {
         {"Shift-F11", "\033[23$", {}},
         {"Ctrl-F3", "\033[13^", {}},
         {"Ctrl-Shift-F3", "\033[25^", {}},
-        {"Alt-F3", "\033\033[13~", {escape_key, f3}},
+        {"Alt-F3", "\033\033[13~", {alt_f3}},
+        {"Alt-Up", "\033\033[A", {}},
+        {"Alt-PgDn", "\033\033[6~", {}},
+        {"Alt-Shift-F3", "\033\033[25~", {}},
+        {"Alt-B", "\033b", {}},
         {"Home", "\033[7~", {home_key}},
         {"End", "\033[8~", {end_key}},
         {"Shift-Up", "\033[a", {}},
@@ -169,6 +201,9 @@ TEST(KeyDecoder, TakesWhatEachTerminalSendsForAKeyAsThatKeyOrAsNone) {
         {"keypad Enter, keypad set to application", "\033OM", {enter_key}},
         {"Alt-1", "\0331", {function_key(1)}},
         {"Alt-C", "\033c", {alt_c_key}}}},
+      {"iTerm2, its Option key sending Esc first",
+       TerminalKind::xterm,
+       {{"Alt-Up", "\033\033[A", {}}, {"Alt-Left", "\033\033[D", {}}, {"Alt-B", "\033b", {}}}},
       {"PuTTY",
        TerminalKind::vt220,
        {{"F1", "\033[11~", {function_key(1)}},
@@ -194,7 +229,7 @@ TEST(KeyDecoder, TakesWhatEachTerminalSendsForAKeyAsThatKeyOrAsNone) {
         {"Shift-F3", "\033[1;2P", {}},
         {"Shift-F5", "\033[1;2R", {}},
         {"Shift-F10", "\033[19;2~", {}},
-        {"Alt-F3", "\033\033OR", {escape_key, f3}}}},
+        {"Alt-F3", "\033\033OR", {alt_f3}}}},
       {"screen on the Linux console",
        TerminalKind::multiplexer,
        {{"Shift-F3", "\033[25~", {}}, {"Shift-F5", "\033[28~", {}}}},

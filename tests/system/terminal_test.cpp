@@ -105,6 +105,19 @@ TEST(RealTerminal, DeliversKeysAndBeepsAtThoseItCannot) {
   EXPECT_EQ(terminal.beeps(), 2);
 }
 
+TEST(RealTerminal, TakesAnEscWithAKeyBehindItAsThatKeyWithAltAndAnEscOnItsOwnAsEsc) {
+  PseudoTerminal terminal(probe);
+  terminal.wait_for("keys:.");
+  // xterm's Alt-B and Alt-Backspace, rxvt's Alt-Up and Alt-F3.
+  terminal.send("\033b\033\x7F\033\033[A\033\033[13~");
+  terminal.wait_for("keys: 0/106.");
+  EXPECT_EQ(terminal.beeps(), 3);
+  terminal.send("\033");
+  terminal.wait_for("keys: 0/106 27.");
+  terminal.send("b");
+  terminal.wait_for("keys: 0/106 27 98.");
+}
+
 TEST(RealTerminal, WhereTheLocaleIsNotUtf8BeepsAtEveryByteAbove127) {
   PseudoTerminal terminal(probe, standard_screen, "xterm", "C");
   terminal.wait_for("keys:.");

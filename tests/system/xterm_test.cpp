@@ -7,6 +7,7 @@ namespace havrel::testing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 /// `command` between two moments at the shell, in each of which one key is read raw into a file of
 /// `directory`: "before" and "after".
@@ -48,9 +49,11 @@ TEST(StockXterm, TakesAltKeysForCommandsOnlyWhileAProgramRuns) {
   xterm.type("In progress");
   xterm.press("alt+c");
   xterm.wait_for("Calculator");
-  xterm.press("Escape alt+d");
+  xterm.press("Escape");
+  xterm.press("alt+d");
   xterm.wait_for("Sun Mon Tue");
-  xterm.press("Escape alt+9");
+  xterm.press("Escape");
+  xterm.press("alt+9");
   wait_until("the record", [&] {
     return office.query("SELECT rtrim(record) FROM KQSTCODE") ==
            std::vector<std::string>{"WIPIn progress"};
@@ -64,6 +67,31 @@ TEST(StockXterm, TakesAltKeysForCommandsOnlyWhileAProgramRuns) {
   EXPECT_EQ(read_at_the_shell(xterm, shell.path() / "after", "alt+1"), "±");
   EXPECT_EQ(read_file(shell.path() / "status"), "0\n");
   EXPECT_EQ(xterm.wait_for_exit(), 0);
+}
+
+// Taken as Esc and then a key, the one would drop the task being added, and the other leave the
+// program for the one that the menu gives the letter B.
+TEST(StockXterm, TakesAnAltKeyThatMeansNothingForNoKeyAtAll) {
+  Office office(built_program("havrel"));
+  const VirtualDisplay display;
+  Xterm xterm(display, office.menu_command(), "C.UTF-8");
+  xterm.wait_for("or a letter");
+  xterm.type("A");
+  xterm.wait_for("<F1>=Add");
+  xterm.press("F1");
+  xterm.wait_for("<F9>=Completed");
+  xterm.type("ACM");
+  xterm.press("alt+BackSpace");
+  xterm.type("E");
+  xterm.wait_for("Client       ACME");
+  EXPECT_THAT(xterm.screen(), HasSubstr("<F9>=Completed"));
+
+  xterm.press("Escape");
+  xterm.wait_for("<F1>=Add");
+  xterm.press("alt+b");
+  xterm.press("F1");
+  xterm.wait_for("<F9>=Completed");
+  EXPECT_THAT(xterm.screen(), HasSubstr(" Tasks "));
 }
 
 }  // namespace
