@@ -12,14 +12,14 @@ namespace {
 
 constexpr std::string_view busy_files = "The data files are busy. Waiting for another program";
 
-/// The sqlite3 shell, holding the data files locked for five seconds from its start on. An
+/// The sqlite3 shell, holding the data files locked for some seconds from its start on. An
 /// IMMEDIATE lock keeps others from writing, an EXCLUSIVE one from reading too, and a read keeps
 /// others from finishing a write.
 class ShellLock {
  public:
   static constexpr std::string_view reading = "BEGIN; SELECT record FROM KQMASTER WHERE 0;";
 
-  ShellLock(const std::filesystem::path& database, std::string_view kind) {
+  ShellLock(const std::filesystem::path& database, std::string_view kind, int seconds = 5) {
     const std::string taking =
         kind == reading ? std::string(kind) : "BEGIN " + std::string(kind) + ";";
     int pipe_ends[2];
@@ -28,7 +28,7 @@ class ShellLock {
     if (child_ == 0) {
       dup2(pipe_ends[1], STDOUT_FILENO);
       become({"/usr/bin/env", "sqlite3", "-init", "/dev/null", database, taking,
-              ".shell echo locked && sleep 5", "COMMIT;"});
+              ".shell echo locked && sleep " + std::to_string(seconds), "COMMIT;"});
     }
     close(pipe_ends[1]);
     char answer = 0;
@@ -59,6 +59,28 @@ TEST_F(LockWait, OfASaveIsShownUntilTheShellLetsGoAndThenTheTaskIsStored) {
   }
   clerk.wait_for(task.acknowledgement());
   EXPECT_FALSE(clerk.shows(busy_files));
+  EXPECT_EQ(stored_summaries(), std::vector{task.summary()});
+}
+
+TEST_F(LockWait, LongerThanASaveWaitsRefusesItWithError71AndTheTaskIsStoredAtTheNextF9) {
+  PseudoTerminal clerk(command("KQDTASK", 1));
+  clerk.wait_for("<F1>=Add");
+  const KeyedTask task{1, 1, 7};
+  {
+    const ShellLock lock(agency.directory() / "havrel.db", "IMMEDIATE", 35);
+    clerk.type(keys_to_begin_adding(task.job) + task.keys_to_add());
+    clerk.wait_until(
+        "error 71", [&] { return clerk.shows("Error 71"); }, std::chrono::seconds(40));
+    EXPECT_TRUE(clerk.shows("Close it or let it finish, then try again."));
+    clerk.type("x");
+    clerk.wait_until("the form", [&] { return !clerk.shows("Error 71"); });
+    EXPECT_EQ(clerk.row(9), "    Est. hours      7");
+    EXPECT_TRUE(clerk.shows("<F9>=Completed"));
+  }
+  EXPECT_THAT(stored_summaries(), ::testing::IsEmpty());
+  clerk.type("<F9>");
+  clerk.wait_for(task.acknowledgement());
+  EXPECT_EQ(times_in(clerk.screen(), task.acknowledgement()), 1);
   EXPECT_EQ(stored_summaries(), std::vector{task.summary()});
 }
 
