@@ -64,6 +64,16 @@ std::vector<Forms> counting_sql(const std::string& table) {
   return triggers;
 }
 
+/// The index that holds the records in primary-key order, for a file that lists walk in that order,
+/// so that a walk reads the pages in order instead of looking each record up where it is stored.
+std::string key_order_index(const FileDefinition& file) {
+  const auto walked = [&](const KeyPath& path) {
+    return std::ranges::equal(path.fields, file.key_paths[0].fields);
+  };
+  if (std::ranges::count_if(file.key_paths, walked) == 1) return "";
+  return std::string(file.name) + "_in_key_order";
+}
+
 /// The table, its indexes, then the triggers that count its writes, each as the database keeps it.
 std::vector<Forms> file_sql(const FileDefinition& file) {
   const std::string table(file.name);
@@ -79,6 +89,9 @@ std::vector<Forms> file_sql(const FileDefinition& file) {
     indexes.push_back(index_sql(file, key_number, column));
   }
   indexes.insert(indexes.begin(), {"CREATE TABLE " + table + " (" + columns + ")"});
+  if (const std::string index = key_order_index(file); !index.empty()) {
+    indexes.push_back({"CREATE INDEX " + index + " ON " + table + "(key_0, record)", ""});
+  }
   std::ranges::move(counting_sql(table), std::back_inserter(indexes));
   return indexes;
 }
@@ -113,7 +126,7 @@ void create_data_files(const std::string& data_path, std::span<const FileDefinit
   Database(path, waiting, Database::Opening::create).execute(sql + "COMMIT");
 }
 
-bool check_file_shape(RecordStore& store, const FileDefinition& file) {
+FileShape check_file_shape(RecordStore& store, const FileDefinition& file) {
   const std::string table(file.name);
   const std::vector<Forms> expected = file_sql(file);
   // Outside the store's read transaction, so that opening a file leaves no lock behind.
@@ -139,18 +152,24 @@ bool check_file_shape(RecordStore& store, const FileDefinition& file) {
   const auto has = [&](const std::string& form) {
     return form.empty() || statements.contains(form);
   };
-  int counting = 0;
   for (const Forms& statement : expected) {
     if (std::ranges::none_of(statement, has)) {
       throw ProgramError(ErrorNumber::file_damaged, "a table that is not as Job Havrel makes it");
     }
-    if (statement.back().empty() && statements.contains(statement.front())) ++counting;
   }
+  const std::vector<Forms> counting_triggers = counting_sql(table);
+  const auto counting = std::ranges::count_if(counting_triggers, [&](const Forms& trigger) {
+    return statements.contains(trigger.front());
+  });
   // A trigger that counts into no table would fail every write.
   if (counting > 0 && !statements.contains(counts_sql)) {
     throw ProgramError(ErrorNumber::file_damaged, "a trigger that is not as Job Havrel makes it");
   }
-  return counting == std::ssize(counting_sql(table));
+  const std::string index = key_order_index(file);
+  const bool has_index = !index.empty() && statements.contains("CREATE INDEX " + index + " ON " +
+                                                               table + "(key_0, record)");
+  return {.counts_writes = counting == std::ssize(counting_triggers),
+          .key_order_index = has_index ? index : ""};
 }
 
 }  // namespace havrel

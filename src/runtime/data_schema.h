@@ -26,13 +26,21 @@ std::string key_column(const FileDefinition& file, int key_number);
 void create_data_files(const std::string& data_path, std::span<const FileDefinition* const> files,
                        const LockWaiting& waiting);
 
+/// What a file's table has beyond what a database made before may have.
+struct FileShape {
+  /// Whether `file_writes` counts the writes to it.
+  bool counts_writes = false;
+  /// The index that holds its records in primary-key order, which a file walked in that order
+  /// along more than one of its paths has; empty if it has none. The database prefers the unique
+  /// index of the primary keys, which holds only the keys, so a query is to name this one.
+  std::string key_order_index;
+};
+
 /// Throws error 54 unless the file's table and its indexes are as `create_data_files` makes them,
 /// or made them before it kept records in the indexes of the task paths, and unless every trigger
 /// on the table is one that it makes.
 /// Then the database holds each record as a BLOB of the record's length, and derives the keys,
 /// whatever another program may store; a table need not be read through to know it.
-/// Returns whether the database counts the file's writes in `file_writes`, as one made before it
-/// did so does not.
-bool check_file_shape(RecordStore& store, const FileDefinition& file);
+FileShape check_file_shape(RecordStore& store, const FileDefinition& file);
 
 }  // namespace havrel

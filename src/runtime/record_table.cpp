@@ -20,11 +20,20 @@ std::string unchanged_row(const FileDefinition& file) {
   return " WHERE " + key_column(file, 0) + " = ?1 AND record = ?2";
 }
 
+/// The records of a file along one of its key paths, up to where its keys are chosen.
+std::string select_along(const FileDefinition& file, const FileShape& shape,
+                         const std::string& key) {
+  std::string select = "SELECT record FROM " + std::string(file.name);
+  if (key == "key_0" && !shape.key_order_index.empty()) {
+    select.append(" INDEXED BY ").append(shape.key_order_index);
+  }
+  return select.append(" WHERE ").append(key);
+}
+
 /// The records along a key path, from the key in ?1 on.
-std::string forward_query(const FileDefinition& file, int key_number) {
+std::string forward_query(const FileDefinition& file, const FileShape& shape, int key_number) {
   const std::string key = key_column(file, key_number);
-  return "SELECT record FROM " + std::string(file.name) + " WHERE " + key + " >= ?1 ORDER BY " +
-         key;
+  return select_along(file, shape, key) + " >= ?1 ORDER BY " + key;
 }
 
 /// The least key above `key`.
@@ -38,7 +47,7 @@ std::string successor(std::string key) {
 RecordTable::RecordTable(RecordStore& store, const FileDefinition& file)
     : store_(store),
       file_(file),
-      counted_(check_file_shape(store, file)),
+      shape_(check_file_shape(store, file)),
       paths_(file.key_paths.size()),
       insert_(store.prepare("INSERT INTO " + std::string(file.name) + "(record) VALUES (?1)")),
       replace_(store.prepare("UPDATE " + std::string(file.name) + " SET record = ?3" +
@@ -93,16 +102,16 @@ RecordTable::Path& RecordTable::path(int key_number) {
   std::optional<Path>& queries = paths_[key_number];
   if (!queries) {
     const std::string key = key_column(file_, key_number);
-    const std::string select = "SELECT record FROM " + std::string(file_.name) + " WHERE " + key;
+    const std::string select = select_along(file_, shape_, key);
     queries.emplace(Path{store_.prepare(select + " = ?1"),
-                         store_.prepare(forward_query(file_, key_number)),
+                         store_.prepare(forward_query(file_, shape_, key_number)),
                          store_.prepare(select + " < ?1 ORDER BY " + key + " DESC")});
   }
   return *queries;
 }
 
 void RecordTable::read_ahead_from(std::string_view key) {
-  if (!read_ahead_) read_ahead_.emplace(store_.prepare(forward_query(file_, 0)));
+  if (!read_ahead_) read_ahead_.emplace(store_.prepare(forward_query(file_, shape_, 0)));
   read_ahead_->start({key});
   for (int count = 0; count < read_ahead_records; ++count) {
     if (!read_ahead_->next_row()) {

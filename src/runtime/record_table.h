@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/database.h"
+#include "runtime/data_schema.h"
 #include "runtime/file_definition.h"
 #include "runtime/record_store.h"
 #include "runtime/remembered_records.h"
@@ -28,7 +29,7 @@ class RecordTable {
   Found last_before(int key_number, std::string_view key);
 
   /// Changes when a read may find other records of this file than before.
-  std::uint64_t data_version() { return store_.file_version(file_.name, counted_); }
+  std::uint64_t data_version() { return store_.file_version(file_.name, shape_.counts_writes); }
 
   Statement::Change insert(std::string_view record);
 
@@ -61,7 +62,7 @@ class RecordTable {
 
   RecordStore& store_;
   const FileDefinition& file_;
-  bool counted_;
+  FileShape shape_;
   std::vector<std::optional<Path>> paths_;
   Statement insert_;
   Statement replace_;

@@ -213,6 +213,7 @@ TEST_F(KeyedFiles, ReadADatabaseMadeBeforeTheirIndexesHeldTheRecords) {
                       column + ")"),
               SQLITE_OK);
   }
+  EXPECT_EQ(outside("DROP INDEX KQMASTER_in_key_order"), SQLITE_OK);
   TaskStation before_them(agency.data_path());
   for (int path = 0; path < 6; ++path) EXPECT_EQ(before_them.scan(path), numbered_task(1)) << path;
 
