@@ -25,10 +25,7 @@ class ErrorTrap {
 
  private:
   int go_on() {
-    if (!failed_) {
-      frame_.start_program();
-      started_ = true;
-    }
+    if (!failed_) frame_.start_program();
     const std::string next = failed_ ? program_.shut_down_after_error() : program_.run();
     if (next.empty() || would_start_again(next)) return failed_ ? EXIT_FAILURE : EXIT_SUCCESS;
 
@@ -38,14 +35,16 @@ class ErrorTrap {
     return EXIT_SUCCESS;
   }
 
-  /// A start-up fails on what the block says, which no shutdown mends: this program would fail
+  /// A program that fails before the operator has given it a key fails on what its block and its
+  /// surroundings are, which no shutdown mends: started again with the same block, it would fail
   /// again, and again, for ever.
-  bool would_start_again(const std::string& next) {
-    return !started_ && next == frame_.machine.process.own_name();
+  bool would_start_again(const std::string& next) const {
+    return failed_at_start_ && next == frame_.machine.process.own_name();
   }
 
   /// False if the program is to end at once.
   bool handle(const ProgramError& error) {
+    if (!failed_) failed_at_start_ = !frame_.screen.has_given_a_key();
     failed_ = true;
     if (reported_) return on_shutdown_error(error);
     on_program_error(error);
@@ -65,8 +64,8 @@ class ErrorTrap {
 
   Frame& frame_;
   Program& program_;
-  bool started_ = false;
   bool failed_ = false;
+  bool failed_at_start_ = false;
   bool reported_ = false;
 };
 

@@ -66,6 +66,7 @@ bool Console::poll_escape() {
   const auto escape = std::find(typed_keys_.begin(), typed_keys_.end(), escape_key);
   if (escape == typed_keys_.end()) return false;
   typed_keys_.erase(typed_keys_.begin(), escape + 1);
+  has_given_a_key_ = true;
   return true;
 }
 
@@ -81,6 +82,7 @@ std::optional<Key> Console::next_key(std::optional<std::chrono::milliseconds> pa
       typed_keys_.empty() ? terminal_.read_key(patience) : take_typed_key();
   // Work that is over before the next poll neither flashes a message nor takes a key typed ahead.
   next_poll_ = clock_.ticks() + poll_interval;
+  if (key && key != terminal_resized) has_given_a_key_ = true;
   return key;
 }
 
@@ -88,6 +90,7 @@ std::optional<Key> Console::take_typed_key() {
   if (typed_keys_.empty()) return std::nullopt;
   const Key key = typed_keys_.front();
   typed_keys_.pop_front();
+  has_given_a_key_ = true;
   return key;
 }
 

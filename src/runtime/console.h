@@ -50,6 +50,9 @@ class Console : public Screen {
   /// Empties the keyboard.
   void flush_keyboard();
 
+  /// Whether the program has had a key from the operator yet.
+  bool has_given_a_key() const { return has_given_a_key_; }
+
  private:
   std::optional<Position> shown_cursor() const;
   std::optional<Key> next_key(std::optional<std::chrono::milliseconds> patience);
@@ -62,6 +65,7 @@ class Console : public Screen {
   std::function<void()> before_wait_;
   std::deque<Key> typed_keys_;
   std::chrono::steady_clock::time_point next_poll_;
+  bool has_given_a_key_ = false;
 };
 
 }  // namespace havrel

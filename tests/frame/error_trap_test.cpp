@@ -23,6 +23,23 @@ class ReadingProgram final : public Program {
   ClientFile clients_;
 };
 
+/// Reads a client once the operator has pressed a key.
+class AskingProgram final : public Program {
+ public:
+  explicit AskingProgram(Frame& frame) : frame_(frame), reading_(frame) {}
+
+  std::string run() override {
+    frame_.screen.wait_any_key();
+    return reading_.run();
+  }
+
+  std::string shut_down_after_error() override { return reading_.shut_down_after_error(); }
+
+ private:
+  Frame& frame_;
+  ReadingProgram reading_;
+};
+
 using ErrorTrap = ProgramTest;
 
 TEST_F(ErrorTrap, HandsTheBlockOnWithTheColoursOfTheSuiteOptions) {
@@ -63,6 +80,23 @@ TEST_F(ErrorTrap, AfterABadStartStartsAnotherProgramButNeverItself) {
     EXPECT_EQ(station.exit_status(), exit_status) << caller;
     EXPECT_EQ(station.next_program(), started) << caller;
   }
+}
+
+TEST_F(ErrorTrap, StartsItselfAgainAfterAnErrorOnlyOnceTheOperatorHasGivenAKey) {
+  std::filesystem::remove(agency.directory() / "havrel.db");
+  HandoverBlock block = agency.handover();
+  block.caller_program = "KQDTEST";
+  station.start<ReadingProgram>(block);
+  EXPECT_THAT(screen.text(), HasSubstr("Error 53"));
+  press("<Enter>");
+  EXPECT_EQ(station.exit_status(), 1);
+  EXPECT_EQ(station.next_program(), "");
+
+  station.start<AskingProgram>(block);
+  press("x");
+  EXPECT_THAT(screen.text(), HasSubstr("Error 53"));
+  press("<Enter>");
+  EXPECT_EQ(station.next_program(), "KQDTEST");
 }
 
 TEST_F(ErrorTrap, NamesTheFileAndTheFunctionThenStartsTheNextProgram) {
