@@ -6,14 +6,16 @@ namespace havrel {
 
 namespace {
 
-/// Runs `work`, and names the file and the request in any error that it throws.
+/// Runs `work`, and names the file and the request in any error that it throws, unless the error
+/// names them itself, as one from the terminal's notice of a long wait, or from the database file
+/// as a whole, may.
 template <typename Work>
 auto naming_the_request(const FileRequest& request, FileOp function_code, Work work) {
   try {
     return work();
   } catch (ProgramError& error) {
-    error.file_name = request.file.name;
-    error.function = describe(function_code);
+    if (error.file_name.empty()) error.file_name = request.file.name;
+    if (error.function.empty()) error.function = describe(function_code);
     throw;
   }
 }

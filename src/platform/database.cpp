@@ -6,6 +6,7 @@
 #include <chrono>
 #include <exception>
 #include <fstream>
+#include <string_view>
 #include <utility>
 
 #include "platform/group_sharing.h"
@@ -15,6 +16,15 @@ namespace havrel {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// Whether SQLite's message says that a table or a column is not there: the file is not as
+/// `havrel init` made it, since the programs' SQL is fixed. Any other SQLITE_ERROR is a fault of
+/// the programs themselves, such as a BEGIN inside a transaction.
+bool tells_of_something_missing(sqlite3* connection) {
+  const std::string_view message = sqlite3_errmsg(connection);
+  return message.starts_with("no such table") || message.starts_with("no such column") ||
+         message.find("has no column named") != std::string_view::npos;
+}
 
 ErrorNumber number_for(sqlite3* connection) {
   const int code = sqlite3_extended_errcode(connection);
@@ -33,8 +43,10 @@ ErrorNumber number_for(sqlite3* connection) {
       return file_error(sqlite3_system_errno(connection), "", "").number;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-    case SQLITE_ERROR:  // Our SQL is fixed, so this is a table or column that is not there.
       return ErrorNumber::file_damaged;
+    case SQLITE_ERROR:
+      return tells_of_something_missing(connection) ? ErrorNumber::file_damaged
+                                                    : ErrorNumber::internal_error;
     default:
       return ErrorNumber::internal_error;
   }
@@ -173,7 +185,10 @@ Database::Database(const std::filesystem::path& path, const LockWaiting& waiting
   sqlite3* connection = nullptr;
   const int result = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
   connection_.reset(connection);
-  if (result != SQLITE_OK) throw ProgramError(number_for(connection), "Cannot open " + name);
+  if (result != SQLITE_OK) {
+    throw ProgramError(number_for(connection),
+                       "Cannot open " + name + ": " + sqlite3_errmsg(connection));
+  }
 
   sqlite3_busy_handler(connection, BusyWait::retry, busy_wait_.get());
   // EXTRA is full sync, and a sync of the directory after the journal has gone: without that a
@@ -189,9 +204,9 @@ void Database::check_whole_pages(const std::filesystem::path& path) {
   page_size.next_row();
   std::error_code failure;
   const std::uintmax_t length = std::filesystem::file_size(path, failure);
-  if (failure) throw file_error(failure.value(), "", "");
+  if (failure) throw file_error(failure.value(), path, "");
   if (length % page_size.integer() != 0) {
-    throw ProgramError(ErrorNumber::file_damaged, "the file has been cut short");
+    throw ProgramError(ErrorNumber::file_damaged, "the file has been cut short", path);
   }
   roll_back();
 }

@@ -1,6 +1,8 @@
 #include "masterfiles/data_files.h"
 
+#include "runtime/data_schema.h"
 #include "runtime/text.h"
+#include "support/fake_machine.h"
 #include "support/program_test.h"
 
 namespace havrel::testing {
@@ -69,6 +71,39 @@ TEST_F(DataFiles, ThatAreDeclaredAbsentAnswerEverythingWithoutTheDatabase) {
   check(TicketFile(files));
   check(EstimateFile(files));
   EXPECT_THROW(ClientFile(files).open(), ProgramError);
+}
+
+TEST_F(DataFiles, NameTheFileAndTheRequestInAnErrorThatDoesNotNameItsOwn) {
+  FakeClock clock;
+  clock.tick = std::chrono::milliseconds(0);
+  FileGateway noticing{agency.data_path(),
+                       agency.options,
+                       {clock, lock_patience, [](LongWait wait) {
+                          if (wait == LongWait::begun) {
+                            throw ProgramError(ErrorNumber::io_error, "", "the terminal", "show");
+                          }
+                        }}};
+  ClientFile clients(noticing);
+  clients.open();
+  Database other(database_path(agency.data_path()), {agency.clock});
+  other.execute("BEGIN EXCLUSIVE");
+  try {
+    clients.look_up("ACME");
+    ADD_FAILURE() << "the look-up waited in vain";
+  } catch (const ProgramError& error) {
+    EXPECT_EQ(error.file_name, "the terminal");
+    EXPECT_EQ(error.function, "show");
+  }
+  other.roll_back();
+
+  std::filesystem::remove(agency.directory() / "havrel.db");
+  try {
+    ClientFile(files).open();
+    ADD_FAILURE() << "a file was opened without the database";
+  } catch (const ProgramError& error) {
+    EXPECT_EQ(error.file_name, "CLIENT");
+    EXPECT_EQ(error.function, "0 (open)");
+  }
 }
 
 TEST(RecordLengths, AreThoseThatTheOtherModulesRelyOn) {

@@ -122,5 +122,46 @@ TEST_F(LockWaits, NeverFailAWriteThatWasMadeBecauseTheNoticeCouldNotBeClearedAft
   EXPECT_EQ(count_rows(), 1);
 }
 
+/// The error that `work` throws.
+template <typename Work>
+ProgramError error_of(Work work) {
+  try {
+    work();
+  } catch (const ProgramError& error) {
+    return error;
+  }
+  return ProgramError(ErrorNumber::internal_error, "nothing was thrown");
+}
+
+TEST(DatabaseErrors, AreDamageOnlyWhereATableOrColumnIsNotThere) {
+  const TemporaryDirectory directory;
+  SystemClock clock;
+  Database data(directory.path() / "test.db", {clock}, Database::Opening::create);
+  data.execute("CREATE TABLE t(a)");
+  for (const char* sql : {"SELECT a FROM gone", "SELECT b FROM t", "INSERT INTO t(b) VALUES (1)"}) {
+    EXPECT_EQ(error_of([&] { data.execute(sql); }).number, ErrorNumber::file_damaged) << sql;
+  }
+  data.execute("BEGIN");
+  const ProgramError misuse = error_of([&] { data.execute("BEGIN"); });
+  EXPECT_EQ(misuse.number, ErrorNumber::internal_error);
+  EXPECT_STREQ(misuse.what(), "cannot start a transaction within a transaction");
+}
+
+TEST(DatabaseErrors, KeepWhatSqliteSaysAndTheFilesPath) {
+  const TemporaryDirectory directory;
+  SystemClock clock;
+  const std::filesystem::path path = directory.path() / "test.db";
+  const ProgramError unopened =
+      error_of([&] { Database(directory.path() / "no" / "test.db", {clock}); });
+  EXPECT_EQ(unopened.number, ErrorNumber::file_missing);
+  EXPECT_THAT(unopened.what(), ::testing::HasSubstr("unable to open database file"));
+
+  { Database(path, {clock}, Database::Opening::create).execute("CREATE TABLE t(a)"); }
+  std::filesystem::resize_file(path, std::filesystem::file_size(path) - 1);
+  const ProgramError cut_short = error_of([&] { Database(path, {clock}); });
+  EXPECT_EQ(cut_short.number, ErrorNumber::file_damaged);
+  EXPECT_EQ(cut_short.file_name, std::filesystem::absolute(path).string());
+}
+
 }  // namespace
 }  // namespace havrel::testing
