@@ -1,6 +1,7 @@
 #include "maintenance/control_program.h"
 
 #include "runtime/text.h"
+#include "support/locking_program.h"
 #include "support/program_test.h"
 
 namespace havrel::testing {
@@ -60,6 +61,23 @@ TEST_F(ControlRecord, IsSavedAfterAnotherStationsChangeWithTheFieldsTheOperatorC
   EXPECT_THAT(screen.row(25), HasSubstr("This record was changed by another user."));
   press("x<F9>");
   EXPECT_THAT(stored(), StartsWith("HLDMINE     NOW      WIP"));
+  EXPECT_TRUE(station.ended());
+}
+
+TEST_F(ControlRecord, IsSavedByTheNextF9AfterASaveRefusedWithError71) {
+  put("LATE");
+  start<ControlProgram>();
+  press("<Enter><Enter>MINE");
+  LockingProgram other(agency, station);
+  other.lock(std::nullopt, {});
+  press("<F9>");
+  EXPECT_THAT(screen.text(), HasSubstr("Error 71"));
+  other.release();
+  press("x");
+  EXPECT_EQ(screen.text_at({8, 28}, 4), "MINE");
+  EXPECT_THAT(stored(), StartsWith("HLDLATE "));
+  press("<F9>");
+  EXPECT_THAT(stored(), StartsWith("HLDMINE "));
   EXPECT_TRUE(station.ended());
 }
 
