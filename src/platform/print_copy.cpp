@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -48,12 +49,20 @@ off_t length_to_keep(int printout, off_t size) {
   return -1;
 }
 
-/// Returns false unless `length` bytes of `from` and a line end are all in `to`.
+/// Returns false unless `length` bytes of `from` and a line end are all in `to`. Read and written
+/// by hand, since the copy may go to another file system, which copy_file_range can refuse.
 bool copy_with_line_end(int from, int to, off_t length) {
-  off_t offset = 0;
-  while (offset < length) {
-    const ssize_t count = copy_file_range(from, &offset, to, nullptr, length - offset, 0);
+  std::array<char, 1 << 16> block{};
+  for (off_t offset = 0; offset < length;) {
+    const auto wanted = static_cast<std::size_t>(std::min<off_t>(length - offset, block.size()));
+    const ssize_t count = TEMP_FAILURE_RETRY(pread(from, block.data(), wanted, offset));
     if (count <= 0) return false;
+    for (ssize_t done = 0; done < count;) {
+      const ssize_t written = TEMP_FAILURE_RETRY(write(to, block.data() + done, count - done));
+      if (written <= 0) return false;
+      done += written;
+    }
+    offset += count;
   }
   return write(to, "\n", 1) == 1;
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "support/errors.h"
@@ -155,6 +156,11 @@ TEST_F(RealOutputs, ThePrintCommandGetsAPrintoutWithoutTheEjectAndLineEndThatEnd
       {"no eject at the end\n\n", "no eject at the end\n\n"},
       {"\f\n", "\f\n"},
   };
+  // The copy may be made on another file system than the printout's.
+  const char* const set_before = std::getenv("TMPDIR");
+  const std::optional<std::string> temporary_before =
+      set_before == nullptr ? std::nullopt : std::optional<std::string>(set_before);
+  ASSERT_EQ(setenv("TMPDIR", "/dev/shm", 1), 0);
   for (const auto& [printout, handed] : cases) {
     SCOPED_TRACE(printout);
     fs::remove_all(settings.printed_directory);
@@ -167,6 +173,11 @@ TEST_F(RealOutputs, ThePrintCommandGetsAPrintoutWithoutTheEjectAndLineEndThatEnd
     path.pop_back();
     // A copy goes once it is printed; the printout stays.
     EXPECT_EQ(fs::exists(path), handed == printout) << path;
+  }
+  if (temporary_before) {
+    setenv("TMPDIR", temporary_before->c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
   }
 }
 
