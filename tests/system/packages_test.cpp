@@ -77,12 +77,20 @@ class PackageRequest {
     write_file(bin / "dpkg-query", "#!/bin/sh\nexit 1\n");
     write_file(bin / "apt-get", "#!/bin/sh\necho apt-get \"$@\"\n");
     write_file(bin / "sudo", "#!/bin/sh\nexec \"$@\"\n");
-    for (const char* tool : {"dpkg-query", "apt-get", "sudo"}) {
-      fs::permissions(bin / tool, fs::perms::all);
+    // A copy, which the user can read wherever the source is.
+    const fs::path copy = fake_.path() / "source";
+    fs::create_directories(copy / "scripts");
+    fs::copy(source + "/scripts/install-packages", copy / "scripts");
+    for (const fs::directory_entry& file : fs::directory_iterator(source)) {
+      if (file.path().filename().string().starts_with("packages")) fs::copy(file, copy);
+    }
+    for (const fs::directory_entry& made : fs::recursive_directory_iterator(fake_.path())) {
+      fs::permissions(made, fs::perms::all);
     }
     fs::permissions(fake_.path(), fs::perms::all);
-    Command as_user{"/bin/sh", "-c",
-                    "cd '" + source + "' && PATH='" + bin.string() + ":/usr/bin:/bin' " + install};
+    Command as_user{
+        "/bin/sh", "-c",
+        "cd '" + copy.string() + "' && PATH='" + bin.string() + ":/usr/bin:/bin' " + install};
     if (geteuid() == 0) {
       as_user.insert(as_user.begin(), {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup",
                                        "--clear-groups", "--"});
