@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "platform/group_sharing.h"
@@ -46,6 +48,11 @@ class Descriptor {
     return 0;
   }
 
+  bool has_room() const {
+    pollfd watched{number_, POLLOUT, 0};
+    return poll(&watched, 1, 0) > 0;
+  }
+
   void wait_for_room(std::chrono::milliseconds longest) const {
     pollfd watched{number_, POLLOUT, 0};
     poll(&watched, 1, static_cast<int>(longest.count()));
@@ -53,6 +60,23 @@ class Descriptor {
 
   /// What cannot be synchronised, such as /dev/null, has nothing to lose.
   int sync() const { return fdatasync(number_) == 0 || errno == EINVAL ? 0 : errno; }
+
+  /// A report file or printout must be a file: anything else, such as a FIFO that nobody reads,
+  /// could hold the program up for ever.
+  bool is_regular_file() const {
+    struct stat status {};
+    return fstat(number_, &status) == 0 && S_ISREG(status.st_mode);
+  }
+
+  int set_blocking() const {
+    const int flags = fcntl(number_, F_GETFL);
+    return flags >= 0 && fcntl(number_, F_SETFL, flags & ~O_NONBLOCK) == 0 ? 0 : errno;
+  }
+
+  int cut_to(std::uintmax_t length) const {
+    const auto size = static_cast<off_t>(length);
+    return ftruncate(number_, size) == 0 && lseek(number_, size, SEEK_SET) == size ? 0 : errno;
+  }
 
   int close() { return !is_open() || ::close(std::exchange(number_, -1)) == 0 ? 0 : errno; }
 
@@ -65,7 +89,13 @@ class FileOutput final : public Output {
  public:
   FileOutput(std::filesystem::path path, int flags, std::string print_command = "")
       : path_(std::move(path)), print_command_(std::move(print_command)) {
-    check(file_.open(path_, O_CREAT | flags), "open");
+    // Not blocking, so that a FIFO is refused rather than waited on until someone reads it.
+    const int error = file_.open(path_, O_CREAT | O_NONBLOCK | flags);
+    if (error == ENXIO || error == EISDIR || (error == 0 && !file_.is_regular_file())) {
+      throw ProgramError(ErrorNumber::not_a_file, "it is not an ordinary file", path_, "open");
+    }
+    check(error, "open");
+    check(file_.set_blocking(), "open");
     share_with_directory_group(path_);
   }
 
@@ -74,7 +104,29 @@ class FileOutput final : public Output {
   std::size_t write_some(std::string_view bytes) override {
     std::size_t written = 0;
     check(file_.write(bytes, written), "write");
+    length_ += written;
     return written;
+  }
+
+  std::size_t write_now(std::string_view bytes) override {
+    std::size_t written = 0;
+    try {
+      while (written < bytes.size()) written += write_some(bytes.substr(written));
+    } catch (const ProgramError&) {
+      take_back(written);
+      throw;
+    }
+    return written;
+  }
+
+  void make_durable() override { check(file_.sync(), "write"); }
+
+  std::string name() const override { return path_.string(); }
+
+  bool take_back(std::size_t count) override {
+    if (file_.cut_to(length_ - count) != 0) return false;
+    length_ -= count;
+    return true;
   }
 
   void close() override {
@@ -91,6 +143,7 @@ class FileOutput final : public Output {
   std::filesystem::path path_;
   std::string print_command_;
   Descriptor file_;
+  std::uintmax_t length_ = 0;
 };
 
 class DeviceOutput final : public Output {
@@ -103,21 +156,37 @@ class DeviceOutput final : public Output {
   bool is_device() const override { return true; }
 
   std::size_t write_some(std::string_view bytes) override {
+    for (;;) {
+      if (const std::size_t written = write_now(bytes); written > 0) return written;
+      wait_for_room();
+    }
+  }
+
+  std::size_t write_now(std::string_view bytes) override {
     if (!device_.is_open()) open();
-    const auto deadline = clock_.ticks() + patience_;
     std::size_t written = 0;
-    int error = 0;
-    while ((error = device_.write(bytes, written)) == EAGAIN) {
-      if (clock_.ticks() >= deadline) {
-        throw ProgramError(ErrorNumber::device_timeout, "", name_, "write");
-      }
-      // Not poll: the parallel port's driver always claims to have room.
-      clock_.sleep_for(std::chrono::milliseconds(2));
+    const int error = device_.write(bytes, written);
+    if (error == EAGAIN) {
+      if (!refused_since_) refused_since_ = clock_.ticks();
+      return 0;
     }
     // A printer that was unplugged or switched off comes back as a new device.
     if (error == ENODEV) device_.close();
     check(error, "write");
+    refused_since_.reset();
     return written;
+  }
+
+  void wait_for_room() override {
+    for (;;) {
+      if (refused_since_ && clock_.ticks() - *refused_since_ >= patience_) {
+        refused_since_.reset();
+        throw ProgramError(ErrorNumber::device_timeout, "", name_, "write");
+      }
+      clock_.sleep_for(std::chrono::milliseconds(2));
+      // The parallel port's driver always claims to have room, a pipe only once it has.
+      if (device_.has_room()) return;
+    }
   }
 
   void close() override {
@@ -141,6 +210,8 @@ class DeviceOutput final : public Output {
   std::chrono::milliseconds patience_;
   Clock& clock_;
   Descriptor device_;
+  /// Since when the device has taken nothing.
+  std::optional<std::chrono::steady_clock::time_point> refused_since_;
 };
 
 /// "20260317-140559"
@@ -176,6 +247,8 @@ std::unique_ptr<Output> open_printout(const PrinterSettings& settings, const Loc
 }
 
 }  // namespace
+
+std::size_t Output::write_now(std::string_view bytes) { return write_some(bytes); }
 
 std::unique_ptr<Output> SystemOutputs::open_report_file(const std::filesystem::path& path) {
   return std::make_unique<FileOutput>(path, O_TRUNC);

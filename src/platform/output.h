@@ -25,6 +25,23 @@ class Output {
   /// Writes at least one of `bytes` and tells how many, or throws having written none.
   virtual std::size_t write_some(std::string_view bytes) = 0;
 
+  /// Writes what it can of `bytes` without waiting for a printer, which may be none of them, and
+  /// tells how much; or throws having written none. A file takes them all.
+  virtual std::size_t write_now(std::string_view bytes);
+
+  /// After a printer took nothing: waits a little for it to take something again. Error 24 once it
+  /// has taken nothing for as long as its patience lasts.
+  virtual void wait_for_room() {}
+
+  /// Makes what has been written survive a power cut, as far as this output can keep anything.
+  virtual void make_durable() {}
+
+  /// The name by which the operator finds a file; empty for a printer.
+  virtual std::string name() const { return ""; }
+
+  /// Takes back the last `count` bytes written, if this output can: a file can, a printer cannot.
+  virtual bool take_back(std::size_t /*count*/) { return false; }
+
   /// Finishes the output: a file is on disk, and a printout has been given to the print command.
   virtual void close() = 0;
 };

@@ -20,6 +20,7 @@ enum class ErrorNumber {
   bad_name = 64,
   permission_denied = 70,
   file_busy = 71,
+  not_a_file = 75,
   program_missing = 76,
   record_gone = 80,
   too_few_file_handles = 111,

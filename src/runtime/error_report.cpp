@@ -87,6 +87,9 @@ std::string_view explanation_of(ErrorNumber number) {
                                       " seconds. Close it or let it finish, then try again.";
       return text;
     }
+    case ErrorNumber::not_a_file:
+      return "The report file or printout is not an ordinary file: it may be a pipe that nobody "
+             "reads. Move it out of the way, then print again.";
     case ErrorNumber::program_missing:
       return "The next program could not be started. Check that Job Havrel is fully installed.";
     case ErrorNumber::record_gone:

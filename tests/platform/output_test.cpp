@@ -104,9 +104,39 @@ TEST_F(RealOutputs, InADirectoryOfAGroupWhatIsMadeIsTheGroupsToWriteWhateverTheU
 }
 
 TEST_F(RealOutputs, TroubleWithAFileIsNoPrinterError) {
-  EXPECT_EQ(error_from([&] { outputs.open_report_file("/dev/full")->write_some("x"); }), 61);
   EXPECT_EQ(error_from([&] { outputs.open_report_file(directory.path() / "gone/REPORT.001"); }),
             53);
+}
+
+TEST_F(RealOutputs, AReportFileThatIsNotAnOrdinaryFileIsRefusedAtOnce) {
+  const fs::path fifo = directory.path() / "REPORT.001";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Nobody reads the first time, which an ordinary open would wait out for ever.
+  EXPECT_EQ(error_from([&] { outputs.open_report_file(fifo); }), 75);
+  const Reader reader(fifo);
+  EXPECT_EQ(error_from([&] { outputs.open_report_file(fifo); }), 75);
+  for (const fs::path& other : {fs::path("/dev/full"), directory.path()}) {
+    EXPECT_EQ(error_from([&] { outputs.open_report_file(other); }), 75) << other;
+  }
+}
+
+TEST_F(RealOutputs, AFileTakesBackWhatItWroteLastAndAPrinterCannot) {
+  const fs::path path = directory.path() / "REPORT.001";
+  const auto file = outputs.open_report_file(path);
+  EXPECT_EQ(file->write_now("kept\n"), 5U);
+  EXPECT_EQ(file->write_now("taken back\n"), 11U);
+  file->make_durable();
+  EXPECT_TRUE(file->take_back(11));
+  file->write_now("then\n");
+  file->close();
+  EXPECT_EQ(read_file(path), "kept\nthen\n");
+
+  print_to_pipe();
+  const Reader reader(settings.printer);
+  const auto printer = outputs.open_printer(settings);
+  printer->write_now("x");
+  EXPECT_FALSE(printer->take_back(1));
+  EXPECT_EQ(reader.take(), "x");
 }
 
 TEST_F(RealOutputs, AnotherProgramDoesNotInheritAnOutput) {

@@ -12,6 +12,11 @@ class FakeOutput final : public Output {
     owner.before_open();
     owner.closed = false;
     contents.clear();
+    if (device) owner.printer_open = true;
+  }
+  FakeOutput(const FakeOutput&) = delete;
+  ~FakeOutput() override {
+    if (device_) owner_.printer_open = false;
   }
 
   bool is_device() const override { return device_; }
@@ -22,6 +27,25 @@ class FakeOutput final : public Output {
     owner_.before_write(bytes);
     contents_ += bytes;
     return bytes.size();
+  }
+
+  std::size_t write_now(std::string_view bytes) override {
+    if (device_) bytes = bytes.substr(0, owner_.printer_takes(bytes));
+    std::size_t written = 0;
+    try {
+      while (written < bytes.size()) written += write_some(bytes.substr(written));
+    } catch (const ProgramError&) {
+      if (device_ && written > 0) return written;
+      take_back(written);
+      throw;
+    }
+    return written;
+  }
+
+  bool take_back(std::size_t count) override {
+    if (device_) return false;
+    contents_.resize(contents_.size() - count);
+    return true;
   }
 
   void close() override {
@@ -53,6 +77,9 @@ std::unique_ptr<Output> FakeOutputs::open_report_file(const std::filesystem::pat
 }
 
 std::unique_ptr<Output> FakeOutputs::open_printer(const PrinterSettings& /*settings*/) {
+  if (printer_is_device && printer_open) {
+    return std::make_unique<FakeOutput>(*this, other_printout, false);
+  }
   return std::make_unique<FakeOutput>(*this, printout, printer_is_device);
 }
 

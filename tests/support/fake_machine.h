@@ -63,6 +63,9 @@ class FakeOutputs final : public Outputs {
   std::filesystem::path report_file_path;
   std::string printout;
   bool printer_is_device = false;
+  /// A printout made while the printer, as a device, is open.
+  std::string other_printout;
+  bool printer_open = false;
   bool closed = false;
 
   /// Called before each open, write and close; a test throws from them to make that fail. A write
@@ -70,6 +73,10 @@ class FakeOutputs final : public Outputs {
   std::function<void()> before_open = [] {};
   std::function<void(std::string_view line)> before_write = [](std::string_view) {};
   std::function<void()> before_close = [] {};
+  /// How much of what the printer is given it takes without waiting; by default all of it.
+  std::function<std::size_t(std::string_view bytes)> printer_takes = [](std::string_view bytes) {
+    return bytes.size();
+  };
 
   std::unique_ptr<Output> open_report_file(const std::filesystem::path& path) override;
   std::unique_ptr<Output> open_printer(const PrinterSettings& settings) override;

@@ -160,8 +160,8 @@ TEST_F(LockWait, AtATerminalThatTakesNothingKeepsNoOtherStationWaiting) {
   EXPECT_FALSE(stopped.shows(busy_files));
 }
 
-// Painting the notice away must not let the request in between the deletion and its line.
-TEST_F(LockWait, ATerminationOrAHangUpDuringThePurgesWaitForALockLeavesNoDeletedTaskUnlisted) {
+// Nothing is in hand yet while the purge waits to delete, so the request ends it there and then.
+TEST_F(LockWait, ATerminationOrAHangUpDuringThePurgesWaitForALockEndsItWithNothingDeleted) {
   for (const auto& [signal, station, job] :
        {std::tuple{SIGTERM, 3, "DONE0001"}, std::tuple{SIGHUP, 4, "DONE0002"}}) {
     SCOPED_TRACE(job);
@@ -176,14 +176,14 @@ TEST_F(LockWait, ATerminationOrAHangUpDuringThePurgesWaitForALockLeavesNoDeleted
       } else {
         purge->send_signal(signal);
       }
+      EXPECT_EQ(purge->wait_for_exit(), 128 + signal);
     }
-    EXPECT_EQ(purge->wait_for_exit(), 128 + signal);
     const std::ptrdiff_t deleted = std::ssize(before) - std::ssize(stored_keys(job));
     const auto listing = report_file(station);
     const std::vector<std::string> listed =
         purged_keys(std::filesystem::exists(listing) ? read_file(listing) : "");
-    EXPECT_EQ(deleted, 1);
-    EXPECT_EQ(std::ssize(listed), deleted);
+    EXPECT_EQ(deleted, 0);
+    EXPECT_THAT(listed, ::testing::IsEmpty());
   }
 }
 

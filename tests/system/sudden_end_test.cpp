@@ -71,9 +71,9 @@ TEST_P(SuddenEnd, OfTaskEntryLosesNoAcknowledgedSaveAndStoresNoHalfTask) {
 /// A request to end that is not a kill waits for the deletion in hand to be finished and listed.
 class SuddenEndOfDeleting : public SuddenEnd {};
 
-TEST_P(SuddenEndOfDeleting, ThePurgeListsEveryDeletedTaskButAtMostTheOneInHandForAKill) {
-  // Only a kill can come between a deletion and its line; the other signals wait for the line.
-  const std::ptrdiff_t may_be_unlisted = GetParam() == SIGKILL ? 1 : 0;
+TEST_P(SuddenEndOfDeleting, ThePurgeListsEveryDeletedTaskAndForAKillAtMostOneMore) {
+  // Only a kill can come between a line and the delete that it lists; the other signals wait.
+  const std::ptrdiff_t may_be_listed_and_kept = GetParam() == SIGKILL ? 1 : 0;
   const std::vector<std::string> before = put_tasks("DONE0001", 150, true);
   for (int station = 1; station <= 12; ++station) {
     const auto listed = [&] {
@@ -91,12 +91,12 @@ TEST_P(SuddenEndOfDeleting, ThePurgeListsEveryDeletedTaskButAtMostTheOneInHandFo
     const std::vector<std::string> left = stored_keys("DONE");
     const auto first_left = before.end() - std::ssize(left);
     EXPECT_THAT(left, ElementsAreArray(first_left, before.end()));
-    ASSERT_NE(first_left, before.begin());
     const std::ptrdiff_t deleted = first_left - before.begin();
+    ASSERT_GE(deleted, lines - may_be_listed_and_kept);
     const std::vector<std::string> listing = listed();
     EXPECT_THAT(listing, ElementsAreArray(before.begin(), before.begin() + std::ssize(listing)));
-    EXPECT_GE(std::ssize(listing), deleted - may_be_unlisted);
-    EXPECT_LE(std::ssize(listing), deleted);
+    EXPECT_GE(std::ssize(listing), deleted);
+    EXPECT_LE(std::ssize(listing), deleted + may_be_listed_and_kept);
     put_tasks("DONE0001", static_cast<int>(deleted), true);
   }
   EXPECT_EQ(soundness(agency.data_path()), "ok");

@@ -2,6 +2,7 @@
 
 #include "frame/frame.h"
 #include "platform/code_page.h"
+#include "platform/end_requests.h"
 #include "runtime/text.h"
 
 namespace havrel {
@@ -52,7 +53,7 @@ void ReportOutput::print_line(std::string_view text) {
   print(text);
   pending_ += is_device_ ? "\r\n" : "\n";
   line_length_ = 0;
-  if (is_device_ || pending_.size() >= file_block_size) flush();
+  if (!holding_ && (is_device_ || pending_.size() >= file_block_size)) flush();
 }
 
 void ReportOutput::print_printer_line(std::string_view text) {
@@ -65,10 +66,74 @@ void ReportOutput::advance_to_column(std::size_t column) {
 }
 
 void ReportOutput::flush() {
+  if (holding_) return;
   for (std::string_view rest = pending_; !rest.empty();) {
     attempt([&] { rest.remove_prefix(output_->write_some(rest)); });
   }
   pending_.clear();
+}
+
+bool ReportOutput::write_with(const std::function<bool()>& change_and_print) {
+  flush();
+  for (;;) {
+    std::optional<EndRequestsHeld> held;
+    std::size_t written = 0;
+    bool changed = false;
+    try {
+      const bool kept = files_.write_all_or_none(
+          [&] {
+            pending_.clear();
+            line_length_ = 0;
+            holding_ = true;
+            changed = change_and_print();
+            holding_ = false;
+            if (!changed) return false;
+            held.emplace();
+            written = output_->write_now(pending_);
+            if (written == pending_.size()) output_->make_durable();
+            return written > 0;
+          },
+          WriteLock::everybody);
+      if (kept) {
+        // The change is made for good, and a printer that stalls now must not lose its lines.
+        if (written < pending_.size()) unprinted_ = keep_unprinted_lines();
+        pending_.erase(0, written);
+        held.reset();
+        flush();
+        unprinted_.clear();
+        return true;
+      }
+    } catch (const ProgramError& error) {
+      holding_ = false;
+      // Lines whose change did not stay must not stand in the listing either.
+      if (written > 0) output_->take_back(written);
+      pending_.clear();
+      held.reset();
+      if (offers_retries_ && is_printer_error(error) && operator_wants_retry(error)) continue;
+      drop();
+      throw;
+    } catch (...) {
+      holding_ = false;
+      throw;
+    }
+    pending_.clear();
+    if (!changed) return false;
+    held.reset();
+    attempt([&] { output_->wait_for_room(); });
+  }
+}
+
+std::string ReportOutput::keep_unprinted_lines() {
+  std::unique_ptr<Output> kept = outputs_.open_printer(
+      {.printer = "", .print_command = "", .printed_directory = handover_.data_path + "printed"});
+  kept->write_now(pending_);
+  kept->close();
+  return kept->name();
+}
+
+void ReportOutput::make_durable() {
+  flush();
+  attempt([&] { output_->make_durable(); });
 }
 
 void ReportOutput::close() {
@@ -108,7 +173,11 @@ void ReportOutput::attempt(const std::function<void()>& operation) {
 
 bool ReportOutput::operator_wants_retry(const ProgramError& error) {
   // The suite's message cannot know what went wrong, such as a print command not found.
-  const std::string reason = to_code_page(error.what());
+  std::string reason = to_code_page(error.what());
+  if (!unprinted_.empty()) {
+    if (!reason.empty()) reason += ". ";
+    reason += "What the printer has yet to take is in " + to_code_page(unprinted_);
+  }
   if (screen_.prompt_enter_or_escape(handover_.printer_error_text, reason) == escape_key) {
     return false;
   }

@@ -45,8 +45,21 @@ class ReportOutput {
   /// Prints blanks until the next character would stand in `column`, counted from 1.
   void advance_to_column(std::size_t column);
 
-  /// On return, all that was printed has been handed to the file or the printer.
+  /// On return, all that was printed has been handed to the file or the printer, unless it is to
+  /// be written with a change.
   void flush();
+
+  /// Has `change_and_print` make a change to the data files and print what lists it, then writes
+  /// that, so that both happen or neither: the change is made in one write that stays only once the
+  /// lines are written, and for a file on disk, and a hang-up or a request to end waits from the
+  /// change to its commit. A printer that takes nothing now is waited for with nothing in hand,
+  /// and `change_and_print` is then run again. False, with nothing printed, if it returns false.
+  /// Where a printer takes only part of the lines, the change stays and the lines are also kept
+  /// in a new file among the printouts, which a printer error names.
+  bool write_with(const std::function<bool()>& change_and_print);
+
+  /// Flushes, and makes what has been written survive a power cut, as far as the output can.
+  void make_durable();
 
   /// Flushes and finishes the output. Harmless if it is not open or has failed.
   void close();
@@ -60,6 +73,8 @@ class ReportOutput {
  private:
   std::unique_ptr<Output> open_report_file();
   std::unique_ptr<Output> open_printer();
+  /// Writes the lines of a change to a new printout of their own, and returns its name.
+  std::string keep_unprinted_lines();
   void attempt(const std::function<void()>& operation);
   bool operator_wants_retry(const ProgramError& error);
 
@@ -74,6 +89,10 @@ class ReportOutput {
   /// Printed but not yet written, as the bytes that the output takes.
   std::string pending_;
   std::size_t line_length_ = 0;
+  /// What is printed waits to be written with a change.
+  bool holding_ = false;
+  /// The printout that holds the lines of a change that the printer has yet to take in full.
+  std::string unprinted_;
 };
 
 }  // namespace havrel

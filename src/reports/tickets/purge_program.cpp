@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "masterfiles/client_job_text.h"
-#include "platform/end_requests.h"
 #include "reports/engine/page_heading.h"
 #include "reports/engine/report_file_marks.h"
 #include "runtime/print_mask.h"
@@ -80,16 +79,25 @@ bool PurgeProgram::delete_job_ticket() {
 
 bool PurgeProgram::delete_job_tasks() {
   while (!only_completed_tasks_ || is_month(tasks_[task_record::completed_month])) {
-    {
-      const EndRequestsHeld until_listed;
-      if (tasks_.access(file_op_delete) != file_status_ok) return false;
-      print_deleted_task_line();
-    }
+    if (!delete_and_list_task()) return false;
     if (!tasks_.read(file_op_read_next)) break;
     skip_next_read_ = tasks_[task_record::client_job] != purge_key_;
     if (skip_next_read_) break;
   }
   return true;
+}
+
+bool PurgeProgram::delete_and_list_task() {
+  const ReportState before = state();
+  const std::string as_read = tasks_.record().text();
+  const bool deleted = out().write_with([&] {
+    // This may be a second try, after the printer took nothing and the delete was undone.
+    state() = before;
+    return tasks_.read(file_op_read_key) && tasks_.record().text() == as_read &&
+           tasks_.access(file_op_delete) == file_status_ok && (print_deleted_task_line(), true);
+  });
+  if (!deleted) state() = before;
+  return deleted;
 }
 
 void PurgeProgram::print_deleted_task_line() {
@@ -106,7 +114,6 @@ void PurgeProgram::print_deleted_task_line() {
       date_text(completed_date), tasks_[status_code]));
   ++state().lines_used;
   ++state().records_printed;
-  out().flush();
 }
 
 void PurgeProgram::print_page_header() {

@@ -10,9 +10,10 @@ namespace havrel {
 
 /// KQFTASK: deletes the tasks and tickets of a range of jobs, and lists the tasks deleted.
 ///
-/// A task is listed only once it is gone, and nothing is deleted while part of the listing has yet
-/// to reach the output. So an output that fails, or a kill, costs at most the line in hand; a
-/// hang-up or a request to terminate waits for that line.
+/// A task's delete stays only once its line is written, and on disk where the listing is a file;
+/// a line that cannot be written undoes the delete. So a deleted task is always listed, and only a
+/// kill or a power cut can leave one task listed that is still on file. A hang-up or a request to
+/// terminate that comes between the delete and the line waits for both.
 class PurgeProgram final : public ReportProgram {
  public:
   explicit PurgeProgram(Frame& frame);
@@ -32,6 +33,8 @@ class PurgeProgram final : public ReportProgram {
   /// False if another station's change came between reading and deleting.
   bool delete_job_ticket();
   bool delete_job_tasks();
+  /// False if another station's change came between reading the task and deleting it.
+  bool delete_and_list_task();
   void print_deleted_task_line();
 
   TaskFile tasks_;

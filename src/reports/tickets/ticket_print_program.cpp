@@ -76,7 +76,8 @@ void TicketPrintProgram::print_report_record() {
   printer_.print_ticket(tickets_.record());
   ++state().records_printed;
   if (!delete_after_printing_) return;
-  out().flush();
+  // A ticket is deleted only once its printout would outlast a power cut.
+  out().make_durable();
   ask_delete_printed_ticket();
 }
 

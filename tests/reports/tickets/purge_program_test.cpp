@@ -172,7 +172,7 @@ TEST_F(Purge, EscapeStopsItBeforeTheNextJob) {
   EXPECT_EQ(station.next_program(), "KVBROPTS");
 }
 
-TEST_F(Purge, AFullDiskCostsAtMostTheLineInHand) {
+TEST_F(Purge, AFullDiskKeepsEveryTaskWhoseLineItRefused) {
   std::string fails_at = "     ----";
   outputs.before_write = [&](std::string_view line) {
     if (line.starts_with(fails_at)) throw file_error(ENOSPC, "printout", "write");
@@ -184,10 +184,31 @@ TEST_F(Purge, AFullDiskCostsAtMostTheLineInHand) {
   EXPECT_EQ(tickets_left(), "1234");
 
   fails_at = "     ACME-0001    002";
+  for (const char* device : {"P", "S"}) {
+    SCOPED_TRACE(device);
+    fill();
+    run(all_jobs + "NNN" + device);
+    press(" ");
+    const std::string& listing = *device == 'S' ? outputs.report_file : outputs.printout;
+    EXPECT_THAT(listing, EndsWith("\n"));
+    EXPECT_THAT(lines_of(listing).back(), StartsWith("     ACME-0001    001    "));
+    EXPECT_EQ(tasks_left(), " 12 13 21 22 31 32 33");
+  }
+}
+
+TEST_F(Purge, WaitsForAPrinterThatTakesNothingAndKeepsWhatItTookInPart) {
+  outputs.printer_is_device = true;
+  int refusals = 3;
+  outputs.printer_takes = [&](std::string_view bytes) -> std::size_t {
+    if (!bytes.starts_with("     ACME-0001    002")) return bytes.size();
+    return refusals-- > 0 ? 0 : 10;
+  };
   run(all_jobs + "NNN");
-  press(" ");
-  EXPECT_EQ(tasks_listed(), " 11");
-  EXPECT_EQ(tasks_left(), " 13 21 22 31 32 33");
+  EXPECT_EQ(tasks_listed(), all_tasks);
+  EXPECT_EQ(tasks_left(), "");
+  // The line that the printer took only in part is kept whole in a printout of its own.
+  EXPECT_THAT(lines_of(outputs.printout), Contains(StartsWith("     ACME-0001    002")).Times(1));
+  EXPECT_THAT(lines_of(outputs.other_printout), ElementsAre(StartsWith("     ACME-0001    002")));
 }
 
 TEST_F(Purge, ATaskReopenedUnderItStaysAndIsNotListed) {
