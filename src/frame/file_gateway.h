@@ -20,8 +20,8 @@ class FileGateway {
   FileStatus call_file_manager(FileRequest& request);
 
   /// Lets other stations write. The screen sees to this before it waits; anything else that can
-  /// wait must call it first.
-  void release_locks() { manager_.release_locks(); }
+  /// wait must call it first. False while a write that is one transaction keeps its locks.
+  bool release_locks() { return manager_.release_locks(); }
 
   /// Runs `work` as one write: if it throws, nothing that it wrote stays.
   void in_one_transaction(const std::function<void()>& work) { manager_.in_one_transaction(work); }

@@ -33,7 +33,7 @@ Frame::Frame(const Machine& parts)
             {parts.clock, lock_patience, [this](LongWait wait) { screen.show_files_busy(wait); }}),
       file_handles(parts.process),
       screen(
-          parts.terminal, parts.clock, [this] { files.release_locks(); }, options,
+          parts.terminal, parts.clock, [this] { return files.release_locks(); }, options,
           handover.screen_title) {}
 
 void Frame::start_program() {

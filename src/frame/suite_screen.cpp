@@ -6,7 +6,7 @@
 
 namespace havrel {
 
-SuiteScreen::SuiteScreen(Terminal& terminal, Clock& clock, std::function<void()> before_wait,
+SuiteScreen::SuiteScreen(Terminal& terminal, Clock& clock, std::function<bool()> before_wait,
                          const SuiteOptions& options, const std::string& screen_title)
     : Console(terminal, clock, std::move(before_wait)),
       options_(options),

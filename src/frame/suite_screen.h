@@ -15,7 +15,7 @@ namespace havrel {
 class SuiteScreen : public Console {
  public:
   /// `options` and `screen_title` are looked at each time they are needed.
-  SuiteScreen(Terminal& terminal, Clock& clock, std::function<void()> before_wait,
+  SuiteScreen(Terminal& terminal, Clock& clock, std::function<bool()> before_wait,
               const SuiteOptions& options, const std::string& screen_title);
 
   void set_normal_colour() { set_colours(options_.normal); }

@@ -12,12 +12,15 @@ constexpr auto poll_interval = 40ms;
 
 }  // namespace
 
-Console::Console(Terminal& terminal, Clock& clock, std::function<void()> before_wait)
+Console::Console(Terminal& terminal, Clock& clock, std::function<bool()> before_wait)
     : terminal_(terminal), clock_(clock), before_wait_(std::move(before_wait)) {}
 
 void Console::refresh() {
-  before_wait_();
-  terminal_.show(grid(), shown_cursor());
+  if (before_wait_()) {
+    terminal_.show(grid(), shown_cursor());
+  } else {
+    refresh_at_once(Terminal::TypedKeys::kept);
+  }
 }
 
 void Console::refresh_at_once(Terminal::TypedKeys typed) {
@@ -29,8 +32,7 @@ std::optional<Position> Console::shown_cursor() const {
 }
 
 void Console::beep() {
-  before_wait_();
-  terminal_.beep();
+  if (before_wait_()) terminal_.beep();
 }
 
 Key Console::wait_any_key() {

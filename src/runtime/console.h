@@ -15,8 +15,10 @@ namespace havrel {
 /// for a key, so the operator never sees a screen half drawn.
 class Console : public Screen {
  public:
-  /// `before_wait` is called before anything that the terminal or the operator can hold up.
-  Console(Terminal& terminal, Clock& clock, std::function<void()> before_wait);
+  /// `before_wait` is called before anything that the terminal or the operator can hold up, and
+  /// tells whether the data files are let go. While they are not, the screen goes to the terminal
+  /// only as far as it takes it at once, and a beep not at all.
+  Console(Terminal& terminal, Clock& clock, std::function<bool()> before_wait);
 
   /// Shows the screen now; for a message that stands while the program works.
   void refresh();
@@ -62,7 +64,7 @@ class Console : public Screen {
 
   Terminal& terminal_;
   Clock& clock_;
-  std::function<void()> before_wait_;
+  std::function<bool()> before_wait_;
   std::deque<Key> typed_keys_;
   std::chrono::steady_clock::time_point next_poll_;
   bool has_given_a_key_ = false;

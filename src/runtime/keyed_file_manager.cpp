@@ -37,9 +37,7 @@ FileStatus KeyedFileManager::rtm_keyed_file_request(FileRequest& request) {
   }
 }
 
-void KeyedFileManager::release_locks() {
-  if (store_) store_->release_locks();
-}
+bool KeyedFileManager::release_locks() { return !store_ || store_->release_locks(); }
 
 void KeyedFileManager::in_one_transaction(const std::function<void()>& work) {
   store().in_one_transaction(work);

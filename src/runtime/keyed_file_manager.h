@@ -29,8 +29,8 @@ class KeyedFileManager {
   FileStatus rtm_keyed_file_request(FileRequest& request);
 
   /// Lets other stations write. To be called before anything that can wait: a key, the terminal,
-  /// the printer. Positions are kept.
-  void release_locks();
+  /// the printer. Positions are kept. False while a write that is one transaction keeps its locks.
+  bool release_locks();
 
   /// Runs `work` as one write: if it throws, nothing that it wrote stays.
   void in_one_transaction(const std::function<void()>& work);

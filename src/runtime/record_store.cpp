@@ -64,8 +64,9 @@ void RecordStore::before_write() {
   ++data_epoch_;
 }
 
-void RecordStore::release_locks() {
+bool RecordStore::release_locks() {
   if (transaction_ == Transaction::reading) end_transaction();
+  return transaction_ == Transaction::none;
 }
 
 void RecordStore::in_one_transaction(const std::function<void()>& work) {

@@ -39,7 +39,8 @@ class RecordStore {
   /// station would seldom hit the moment between two.
   Statement::Change write(Statement& statement, std::initializer_list<std::string_view> parameters);
 
-  void release_locks();
+  /// Ends a read transaction. False inside `in_one_transaction`, whose locks stay until it ends.
+  bool release_locks();
 
   /// Runs `work` as one write: if it throws, nothing that it wrote stays.
   void in_one_transaction(const std::function<void()>& work);

@@ -13,7 +13,11 @@ class Consoles : public ::testing::Test {
   FakeTerminal terminal;
   FakeClock clock;
   int releases = 0;
-  Console console{terminal, clock, [this] { ++releases; }};
+  bool locks_kept = false;
+  Console console{terminal, clock, [this] {
+                    ++releases;
+                    return !locks_kept;
+                  }};
 };
 
 TEST_F(Consoles, ShowNothingUntilAKeyIsWantedAndLetGoOfLocksFirst) {
@@ -28,6 +32,22 @@ TEST_F(Consoles, ShowNothingUntilAKeyIsWantedAndLetGoOfLocksFirst) {
   terminal.type("k");
   EXPECT_EQ(console.wait_any_key(), Key{'k'});
   EXPECT_EQ(terminal.text(), "\n\nz!" + std::string(22, '\n') + std::string(77, ' ') + "a←[\n");
+}
+
+TEST_F(Consoles, NeverWaitForTheTerminalWhileTheFilesAreStillHeld) {
+  locks_kept = true;
+  console.print("saving");
+  console.refresh();
+  console.beep();
+  EXPECT_EQ(terminal.row(1), "saving");
+  EXPECT_EQ(terminal.shown_at_once, 1);
+  EXPECT_EQ(terminal.take_beeps(), 0);
+
+  locks_kept = false;
+  console.refresh();
+  console.beep();
+  EXPECT_EQ(terminal.shown_at_once, 1);
+  EXPECT_EQ(terminal.take_beeps(), 1);
 }
 
 TEST_F(Consoles, PollForEscapeWithoutLosingKeysTypedAhead) {

@@ -55,6 +55,13 @@ TEST_F(Store, KeepsOneReadTransactionForUpTo25Milliseconds) {
   EXPECT_NE(store.cursor_epoch(), first);
 }
 
+TEST_F(Store, LetsGoOfAReadButNotOfAWriteThatIsOneTransaction) {
+  store.before_read();
+  EXPECT_TRUE(store.release_locks());
+  store.in_one_transaction([&] { EXPECT_FALSE(store.release_locks()); });
+  EXPECT_TRUE(store.release_locks());
+}
+
 TEST_F(Store, PausesThreeMillisecondsInEveryHundredOfARunOfWrites) {
   EXPECT_THAT(pauses_in_adds(450, 1ms), ElementsAre(Pause{100ms, 3ms}, Pause{200ms, 3ms},
                                                     Pause{300ms, 3ms}, Pause{400ms, 3ms}));

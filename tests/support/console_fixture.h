@@ -37,7 +37,7 @@ class ConsoleFixture : public ::testing::Test {
 
   FakeTerminal terminal;
   FakeClock clock;
-  Console console{terminal, clock, [] {}};
+  Console console{terminal, clock, [] { return true; }};
 };
 
 }  // namespace havrel::testing

@@ -72,6 +72,7 @@ void FakeTerminal::show(const CellGrid& grid, std::optional<Position> cursor) {
 void FakeTerminal::show_at_once(const CellGrid& grid, std::optional<Position> cursor,
                                 TypedKeys typed) {
   show(grid, cursor);
+  ++shown_at_once;
   if (typed == TypedKeys::kept) {
     keys_kept_ = keys_typed_ahead_.size();
   } else if (keys_typed_ahead_.size() > keys_kept_) {

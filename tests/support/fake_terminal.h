@@ -49,6 +49,8 @@ class FakeTerminal final : public Terminal {
   Position cursor() const { return cursor_.value_or(Position{0, 0}); }
   /// The beeps since this was last asked.
   int take_beeps() { return std::exchange(beeps_, 0); }
+  /// How many screens went out with `show_at_once`.
+  int shown_at_once = 0;
 
   /// Called, until there is one, when the program waits and no key is left.
   std::function<void()> on_out_of_keys = [] { throw OutOfKeys{}; };
