@@ -80,6 +80,7 @@ void RecordStore::in_one_transaction(const std::function<void()>& work) {
 
 bool RecordStore::write_all_or_none(const std::function<bool()>& work, WriteLock lock) {
   before_write();
+  let_others_write();
   database_.execute(lock == WriteLock::everybody ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
   transaction_ = Transaction::writing;
   bool kept = false;
@@ -93,6 +94,7 @@ bool RecordStore::write_all_or_none(const std::function<bool()>& work, WriteLock
   }
   if (!kept) ++data_epoch_;
   end_transaction();
+  last_write_end_ = clock_.ticks();
   return kept;
 }
 

@@ -187,5 +187,44 @@ TEST_F(LockWait, ATerminationOrAHangUpDuringThePurgesWaitForALockEndsItWithNothi
   }
 }
 
+// The deletes go on once the lock is gone, whatever the terminal; they end when the request comes.
+TEST_F(LockWait, AtATerminalThatTakesNothingTheDeletesKeepNoOtherStationWaitingAndMissNoLine) {
+  const std::vector<std::string> purged = put_tasks("DONE0001", 400, true);
+  put_tasks("ACME0001", 40, false);
+  PseudoTerminal clerk(command("KQDTASK", 1));
+  clerk.wait_for("<F1>=Add");
+  clerk.type("<F4>ACME<Enter>1<Enter><F9>");
+  clerk.wait_for("<Alt-F3>=delete all");
+  PseudoTerminal other(command("KQDTASK", 2));
+  other.wait_for("<F1>=Add");
+  std::optional<PseudoTerminal> purge;
+  {
+    const ShellLock lock(agency.directory() / "havrel.db", "IMMEDIATE");
+    clerk.type("<A-F3>y");
+    purge.emplace(command("KQFTASK", 3, "DONE0001DONE0001NNNS"));
+    for (PseudoTerminal* stopped : {&clerk, &*purge}) {
+      stopped->wait_for(busy_files);
+      stopped->stop_output();
+    }
+  }
+  const KeyedTask saved{2, 1, 8};
+  other.type(keys_to_begin_adding(saved.job) + saved.keys_to_add());
+  // Far sooner than the 30 seconds after which a station gives up.
+  other.wait_until(
+      "the other save", [&] { return other.shows(saved.acknowledgement()); },
+      std::chrono::seconds(5));
+  clerk.wait_until(
+      "the job to be deleted", [&] { return stored_keys("ACME0001").empty(); },
+      std::chrono::seconds(5));
+
+  for (PseudoTerminal* stopped : {&clerk, &*purge}) {
+    stopped->send_signal(SIGTERM);
+    EXPECT_EQ(stopped->wait_for_exit(), 128 + SIGTERM);
+  }
+  const std::vector<std::string> left = stored_keys("DONE");
+  EXPECT_THAT(purged_keys(read_file(report_file(3))),
+              ::testing::ElementsAreArray(purged.begin(), purged.end() - std::ssize(left)));
+}
+
 }  // namespace
 }  // namespace havrel::testing
