@@ -95,7 +95,11 @@ TEST_F(RealOutputs, InADirectoryOfAGroupWhatIsMadeIsTheGroupsToWriteWhateverTheU
   ASSERT_EQ(chmod(directory.path().c_str(), 02755), 0);
   outputs.open_report_file(directory.path() / "REPORT.002")->close();
   print("text")->close();
+  // What a link leads to stays as it is.
+  fs::create_symlink(directory.path() / "REPORT.001", directory.path() / "REPORT.003");
+  outputs.open_report_file(directory.path() / "REPORT.003")->close();
   umask(umask_before);
+  EXPECT_EQ(mode_of(directory.path() / "REPORT.001"), 0644U);
   EXPECT_EQ(mode_of(directory.path() / "REPORT.002"), 0664U);
   EXPECT_EQ(mode_of(settings.printed_directory), 02775U);
   for (const auto& printout : fs::directory_iterator(settings.printed_directory)) {
