@@ -186,6 +186,19 @@ TEST_F(StatusCodes, SayAfterASecondThatASaveWaitsForAnotherProgramUntilItLetsGo)
   EXPECT_THAT(screen.text(), Not(HasSubstr("busy")));
 }
 
+TEST_F(StatusCodes, DropWithABeepTheKeysPressedWhileTheNoticeOfAWaitStands) {
+  press("<F1>new<Enter>Just in");
+  LockingProgram other(agency, station);
+  // The first key was meant for the screen before the notice, and is kept for the next record.
+  other.actions = {{500ms, [&] { screen.type_ahead("h"); }},
+                   {2s, [&] { screen.type_ahead("<F3>x"); }}};
+  other.lock(3s, {});
+  press("<Enter>");
+  EXPECT_THAT(stored(), Contains("NEWJust in"));
+  EXPECT_EQ(screen.take_beeps(), 1);
+  EXPECT_THAT(screen.text(), HasSubstr("Status code         H__\n"));
+}
+
 TEST_F(StatusCodes, RefuseASaveWithError71AfterWaiting30SecondsForAnotherProgramAndKeepTheRecord) {
   press("<F1>new<Enter>Just in");
   const std::string hint = screen.row(25);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,6 +36,11 @@ class LockingProgram {
       for (const Moment moment : moments) {
         if (waited >= moment) row_25.try_emplace(moment, station_.terminal.row(25));
       }
+      while (!actions.empty() && waited >= actions.begin()->first) {
+        const auto action = actions.begin()->second;
+        actions.erase(actions.begin());
+        action();
+      }
       if (held && waited >= *held) release();
     };
   }
@@ -47,6 +53,8 @@ class LockingProgram {
 
   /// Row 25 at each moment of the wait that was reached.
   std::map<Moment, std::string> row_25;
+  /// What happens once the station has waited for a moment, such as the operator's typing.
+  std::map<Moment, std::function<void()>> actions;
 
  private:
   FakeMachine& station_;
