@@ -46,6 +46,12 @@ bool SystemProcess::can_open_files(int count) {
   return setrlimit(RLIMIT_NOFILE, &limit) == 0;
 }
 
+std::optional<std::size_t> SystemProcess::memory_limit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+  return limit.rlim_cur;
+}
+
 void SystemProcess::start_program(const std::string& name, const std::string& handover) {
   if (!is_bare_name(name)) {
     throw ProgramError(ErrorNumber::bad_name, "A program name is letters and digits.", name,

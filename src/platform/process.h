@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace havrel {
@@ -22,6 +24,9 @@ class Process {
   /// Whether the process is allowed to have `count` files open at once.
   virtual bool can_open_files(int count) = 0;
 
+  /// The most memory that the process may take, if that is limited.
+  virtual std::optional<std::size_t> memory_limit() = 0;
+
   /// Replaces this program by `name`, a bare name of letters and digits, from the same directory.
   /// Throws ProgramError if it cannot. Only a fake returns.
   virtual void start_program(const std::string& name, const std::string& handover) = 0;
@@ -33,6 +38,7 @@ class SystemProcess final : public Process {
   std::string own_name() override;
   std::filesystem::path home_directory() override;
   bool can_open_files(int count) override;
+  std::optional<std::size_t> memory_limit() override;
   void start_program(const std::string& name, const std::string& handover) override;
 };
 

@@ -98,8 +98,12 @@ bool RecordStore::write_all_or_none(const std::function<bool()>& work, WriteLock
   return kept;
 }
 
+void RecordStore::begin_reading() {
+  if (transaction_ == Transaction::none) before_read();
+}
+
 std::uint64_t RecordStore::file_version(std::string_view file, bool counted) {
-  before_read();
+  begin_reading();
   if (!counted) return data_epoch_;
   if (counted_epoch_ != data_epoch_) read_counts();
   const auto found = counts_.find(file);

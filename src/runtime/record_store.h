@@ -35,6 +35,9 @@ class RecordStore {
   /// To be called before each read.
   void before_read();
 
+  /// Starts a read unless a transaction is under way, whose reads stand until it ends.
+  void begin_reading();
+
   /// Runs an INSERT, UPDATE or DELETE. A long run of them pauses now and then, since another
   /// station would seldom hit the moment between two.
   Statement::Change write(Statement& statement, std::initializer_list<std::string_view> parameters);
@@ -56,8 +59,9 @@ class RecordStore {
   std::uint64_t data_epoch() const { return data_epoch_; }
 
   /// Changes when a read of the file may find other records than before, as a read would find
-  /// them now; it never comes back to a value that it had. The writes to a file that the database
-  /// does not count change it whenever anything changes. Never above `data_epoch`.
+  /// them now or in the transaction under way; it never comes back to a value that it had. The
+  /// writes to a file that the database does not count change it whenever anything changes. Never
+  /// above `data_epoch`.
   std::uint64_t file_version(std::string_view file, bool counted);
 
  private:

@@ -8,14 +8,6 @@
 namespace havrel {
 namespace {
 
-/// Room for the jobs of a million tasks.
-constexpr std::size_t most_remembered_bytes = std::size_t{48} << 20;
-
-/// A look-up by primary key that is not remembered reads this many records from that key on, since
-/// a list that meets its keys in no order soon wants the next ones too, and a seek costs about as
-/// much as stepping through all of them.
-constexpr int read_ahead_records = 32;
-
 std::string unchanged_row(const FileDefinition& file) {
   return " WHERE " + key_column(file, 0) + " = ?1 AND record = ?2";
 }
@@ -52,25 +44,23 @@ RecordTable::RecordTable(RecordStore& store, const FileDefinition& file)
       insert_(store.prepare("INSERT INTO " + std::string(file.name) + "(record) VALUES (?1)")),
       replace_(store.prepare("UPDATE " + std::string(file.name) + " SET record = ?3" +
                              unchanged_row(file))),
-      erase_(store.prepare("DELETE FROM " + std::string(file.name) + unchanged_row(file))),
-      remembered_(most_remembered_bytes) {}
+      erase_(store.prepare("DELETE FROM " + std::string(file.name) + unchanged_row(file))) {}
+
+std::uint64_t RecordTable::data_version() {
+  store_.begin_reading();
+  if (version_epoch_ != store_.data_epoch()) {
+    version_ = store_.file_version(file_.name, shape_.counts_writes);
+    version_epoch_ = store_.data_epoch();
+  }
+  return version_;
+}
 
 RecordTable::Found RecordTable::with_key(int key_number, std::string_view key) {
-  if (const std::uint64_t version = data_version(); version != data_version_) {
-    remembered_.clear();
-    data_version_ = version;
-  }
-  if (const std::optional<Found> known = remembered_.find(key_number, key)) return *known;
-  if (key_number == 0 && !remembered_.is_full()) {
-    read_ahead_from(key);
-    if (const std::optional<Found> known = remembered_.find(key_number, key)) return *known;
-  }
-  // Along another path, or when what was read ahead was not kept.
+  store_.before_read();
   Statement& query = path(key_number).equal;
-  const Found read = row_of(query.start({key}));
-  const Found found = remembered_.remember(key_number, key, read);
-  // A record that was not kept stays the statement's until the next call.
-  if (!read || found->data() != read->data()) query.reset();
+  const Found found = row_of(query.start({key}));
+  // The record stays the statement's until the next call.
+  if (!found) query.reset();
   return found;
 }
 
@@ -108,25 +98,6 @@ RecordTable::Path& RecordTable::path(int key_number) {
                          store_.prepare(select + " < ?1 ORDER BY " + key + " DESC")});
   }
   return *queries;
-}
-
-void RecordTable::read_ahead_from(std::string_view key) {
-  if (!read_ahead_) read_ahead_.emplace(store_.prepare(forward_query(file_, shape_, 0)));
-  read_ahead_->start({key});
-  for (int count = 0; count < read_ahead_records; ++count) {
-    if (!read_ahead_->next_row()) {
-      if (count == 0) remembered_.remember(0, key, std::nullopt);
-      break;
-    }
-    const auto [record, damage] = row_at(*read_ahead_);
-    // A damaged record is left for a look-up of its own key to find.
-    if (damage != nullptr) break;
-    file_.key_paths[0].put_key_of(record, read_ahead_key_);
-    // The first record is the one sought, or else that one is not on file.
-    if (count == 0 && read_ahead_key_ > key) remembered_.remember(0, key, std::nullopt);
-    remembered_.remember(0, read_ahead_key_, record);
-  }
-  read_ahead_->reset();
 }
 
 RecordTable::Found RecordTable::scan(int key_number, Direction direction, std::string_view key) {

@@ -10,13 +10,12 @@
 #include "runtime/data_schema.h"
 #include "runtime/file_definition.h"
 #include "runtime/record_store.h"
-#include "runtime/remembered_records.h"
 
 namespace havrel {
 
 /// Finds and writes the records of one data file by key. It keeps no position: that it goes on
-/// with an open cursor where it can, and remembers look-ups while the data is unchanged, shows
-/// only in its speed. A record that it returns is good until the next call.
+/// with an open cursor where it can shows only in its speed. A record that it returns is good
+/// until the next call.
 class RecordTable {
  public:
   using Found = std::optional<std::string_view>;
@@ -29,7 +28,7 @@ class RecordTable {
   Found last_before(int key_number, std::string_view key);
 
   /// Changes when a read may find other records of this file than before.
-  std::uint64_t data_version() { return store_.file_version(file_.name, shape_.counts_writes); }
+  std::uint64_t data_version();
 
   Statement::Change insert(std::string_view record);
 
@@ -49,7 +48,6 @@ class RecordTable {
   };
 
   Path& path(int key_number);
-  void read_ahead_from(std::string_view key);
   Found scan(int key_number, Direction direction, std::string_view key);
   /// The row that a query stands at: a sound record, or what is wrong with it.
   struct Row {
@@ -75,11 +73,9 @@ class RecordTable {
   std::string cursor_key_;
   std::uint64_t cursor_epoch_ = 0;
 
-  RememberedRecords remembered_;
-  std::uint64_t data_version_ = 0;
-  /// The records from a primary key on, apart from any scan's cursor; prepared when first needed.
-  std::optional<Statement> read_ahead_;
-  std::string read_ahead_key_;
+  /// The file's version as of a data epoch, since it changes only with that.
+  std::uint64_t version_ = 0;
+  std::optional<std::uint64_t> version_epoch_;
 };
 
 }  // namespace havrel

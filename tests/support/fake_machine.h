@@ -43,6 +43,7 @@ class FakeProcess final : public Process {
   std::string program_name = "KQDTEST";
   std::filesystem::path home = build_directory();
   int open_file_limit = 1024;
+  std::optional<std::size_t> memory = std::nullopt;
   std::set<std::string> missing_programs;
 
   /// The program that was started, if any, and what it was handed.
@@ -53,6 +54,7 @@ class FakeProcess final : public Process {
   std::string own_name() override { return program_name; }
   std::filesystem::path home_directory() override { return home; }
   bool can_open_files(int count) override { return count <= open_file_limit; }
+  std::optional<std::size_t> memory_limit() override { return memory; }
   void start_program(const std::string& name, const std::string& handover) override;
 };
 

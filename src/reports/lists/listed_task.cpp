@@ -4,7 +4,8 @@
 
 namespace havrel {
 
-ListedTask::ListedTask(FileGateway& files, DateOrder date_order, const Date& today, TaskKey order)
+ListedTask::ListedTask(FileGateway& files, DateOrder date_order, const Date& today, TaskKey order,
+                       std::size_t memory)
     : tasks_(files, order),
       categories_(files),
       statuses_(files),
@@ -12,11 +13,7 @@ ListedTask::ListedTask(FileGateway& files, DateOrder date_order, const Date& tod
       jobs_(files),
       employees_(files),
       control_(files),
-      category_names_(categories_),
-      status_descriptions_(statuses_),
-      employee_names_(employees_),
-      client_names_(clients_),
-      job_descriptions_(jobs_),
+      names_(memory),
       date_order_(date_order),
       today_ymd_(today.ymd_text()) {}
 
@@ -31,20 +28,20 @@ void ListedTask::read_report_control() {
   report_due_today_text_ = control_[control_record::due_today_text];
 }
 
-std::string_view ListedTask::description() { return category_names_.name_of(task_code()); }
+std::string_view ListedTask::description() { return names_.name_of(categories_, task_code()); }
 
 std::string_view ListedTask::status_description() {
-  return is_blank(status_code()) ? "" : status_descriptions_.name_of(status_code());
+  return is_blank(status_code()) ? "" : names_.name_of(statuses_, status_code());
 }
 
 std::string_view ListedTask::employee_name() {
   if (employee_code() == employee_record::unassigned) return "Unassigned";
-  return employee_names_.name_of(employee_code());
+  return names_.name_of(employees_, employee_code());
 }
 
-std::string_view ListedTask::client_name() { return client_names_.name_of(client_code()); }
+std::string_view ListedTask::client_name() { return names_.name_of(clients_, client_code()); }
 
-std::string_view ListedTask::job_description() { return job_descriptions_.name_of(client_job()); }
+std::string_view ListedTask::job_description() { return names_.name_of(jobs_, client_job()); }
 
 std::string_view ListedTask::due_indicator() const {
   if (is_held() || !is_blank(tasks_[task_record::completed_year])) return "";

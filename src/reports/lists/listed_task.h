@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "masterfiles/data_files.h"
-#include "reports/lists/code_names.h"
+#include "reports/engine/remembered_names.h"
 #include "runtime/dates.h"
 
 namespace havrel {
@@ -14,7 +14,9 @@ namespace havrel {
 class ListedTask {
  public:
   /// Dates are shown in `date_order`; a task is overdue or due today as measured against `today`.
-  ListedTask(FileGateway& files, DateOrder date_order, const Date& today, TaskKey order);
+  /// The names of its codes take up to `memory` bytes.
+  ListedTask(FileGateway& files, DateOrder date_order, const Date& today, TaskKey order,
+             std::size_t memory);
 
   /// The task file, then the files in which its codes are looked up.
   std::vector<DataFile*> files();
@@ -66,11 +68,7 @@ class ListedTask {
   JobFile jobs_;
   EmployeeFile employees_;
   ControlFile control_;
-  CodeNames category_names_;
-  CodeNames status_descriptions_;
-  CodeNames employee_names_;
-  CodeNames client_names_;
-  CodeNames job_descriptions_;
+  RememberedNames names_;
 
   DateOrder date_order_;
   std::string today_ymd_;

@@ -10,7 +10,8 @@ TaskLayout layout_of(std::string_view option) {
 
 TaskListProgram::TaskListProgram(Frame& frame, const ListStyle& style, TaskKey order)
     : ListProgram(frame, style, /*enlarges_handle_table=*/true),
-      task_(frame.files, frame.options.date_order, frame.today, order) {}
+      task_(frame.files, frame.options.date_order, frame.today, order,
+            memory_to_remember(frame.machine.process)) {}
 
 void TaskListProgram::read_task_options(std::string_view selection) {
   read_spacing_option(selection);

@@ -36,7 +36,8 @@ TicketPrintProgram::TicketPrintProgram(Frame& frame)
                             .device = ticket_print_selection::device,
                             .first_page_before_reading = false}),
       tickets_(frame.files),
-      printer_(frame.files, frame.handover, frame.options.date_order, out()) {}
+      printer_(frame.files, frame.handover, frame.options.date_order, out(),
+               memory_to_remember(frame.machine.process)) {}
 
 std::vector<DataFile*> TicketPrintProgram::report_files() {
   std::vector<DataFile*> files = printer_.files();

@@ -31,7 +31,7 @@ std::string dash_line() { return indented(std::string(122, '-')); }
 }  // namespace
 
 TicketPrinter::TicketPrinter(FileGateway& files, const HandoverBlock& handover,
-                             DateOrder date_order, ReportOutput& out)
+                             DateOrder date_order, ReportOutput& out, std::size_t memory)
     : out_(out),
       handover_(handover),
       date_order_(date_order),
@@ -39,7 +39,8 @@ TicketPrinter::TicketPrinter(FileGateway& files, const HandoverBlock& handover,
       jobs_(files),
       tasks_(files, task_key_job),
       categories_(files),
-      employees_(files) {}
+      employees_(files),
+      category_names_(memory) {}
 
 void TicketPrinter::build_ticket_header_strings(const LocalTime& now) {
   title_line_ = indented(run_date_text(now), "  ", run_clock_text(now), blanks(40), "JOB TICKET");
@@ -188,9 +189,10 @@ void TicketPrinter::print_task_column_entry() {
     out_.print_line(" ");
     return;
   }
-  categories_.look_up(tasks_[task_record::task_code]);
+  const std::string_view category =
+      category_names_.name_of(categories_, tasks_[task_record::task_code]);
   out_.advance_to_column(task_column);
-  out_.print(categories_[billing_category_record::category_name].substr(0, 16));
+  out_.print(category.substr(0, 16));
   out_.print("  " + ticket_date_text(tasks_[task_record::due_date]));
 
   read_next_job_task();

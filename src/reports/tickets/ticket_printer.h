@@ -5,6 +5,7 @@
 
 #include "frame/handover_block.h"
 #include "masterfiles/data_files.h"
+#include "reports/engine/remembered_names.h"
 #include "reports/engine/report_output.h"
 
 namespace havrel {
@@ -14,8 +15,9 @@ namespace havrel {
 class TicketPrinter {
  public:
   /// The printer's page start and eject come from `handover`; dates are printed in `date_order`.
+  /// The names of the tasks' categories take up to `memory` bytes.
   TicketPrinter(FileGateway& files, const HandoverBlock& handover, DateOrder date_order,
-                ReportOutput& out);
+                ReportOutput& out, std::size_t memory);
 
   /// The files that it reads, for the caller to open and close.
   std::vector<DataFile*> files() { return {&clients_, &jobs_, &tasks_, &categories_, &employees_}; }
@@ -49,6 +51,7 @@ class TicketPrinter {
   TaskFile tasks_;
   BillingCategoryFile categories_;
   EmployeeFile employees_;
+  RememberedNames category_names_;
 
   std::string title_line_;
   std::string client_job_;

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "lines.h"
+#include "runtime/text.h"
 #include "support/program_test.h"
 
 namespace havrel::testing {
@@ -167,6 +168,31 @@ TEST_F(TicketPrinting, TasksBeyondFourteenGoOnPagesOfFifty) {
     expected.insert(expected.end(), {"<eject>", "<end>"});
     run(all_jobs);
     EXPECT_EQ(lines_of(printout), expected);
+  }
+}
+
+TEST_F(TicketPrinting, PrintAlikeWithAndWithoutRoomToRememberCategories) {
+  agency.at_once([&] {
+    for (int job = 1; job <= 40; ++job) {
+      const std::string key = right_aligned(std::to_string(job), 4, '0');
+      put_tickets({key});
+      for (int task = 0; task < job % 5; ++task) {
+        agency.put(task_record::file,
+                   "ACME" + key + std::to_string(100 + (job * 3 + task * 7) % 60) + "041026");
+      }
+    }
+    for (int code = 100; code < 150; code += 2) {
+      agency.put(billing_category_record::file,
+                 std::to_string(code) + "Task " + std::to_string(code));
+    }
+  });
+  run(all_jobs);
+  const std::string remembering = printout;
+  EXPECT_THAT(remembering, HasSubstr("Task 148"));
+  for (const std::size_t memory : {0, 2'000}) {
+    station.process.memory = memory;
+    run(all_jobs);
+    EXPECT_EQ(printout, remembering) << memory;
   }
 }
 
