@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "forms/next_field.h"
+#include "platform/program_error.h"
 #include "runtime/decoration.h"
+#include "runtime/error_report.h"
 #include "runtime/field_checks.h"
 #include "runtime/text.h"
 
@@ -82,8 +84,20 @@ class FieldEntry::Pass {
     hooks_.event_before_field(field);
   }
 
-  /// Nothing, if the operator pressed Esc.
+  /// Nothing, if the operator pressed Esc. When another program keeps the data files locked for
+  /// longer than a request waits, the operator is told so and the field is keyed again: what is
+  /// typed so far stays in the form, and F9 can go on once the files are free.
   std::optional<Outcome> enter_field(int field) {
+    try {
+      return key_and_check(field);
+    } catch (const ProgramError& error) {
+      if (error.number != ErrorNumber::file_busy) throw;
+      rtm_report_error(screen_, error, entry_.options_.station_code);
+      return Outcome{KeyClass::normal, hook_call_again};
+    }
+  }
+
+  std::optional<Outcome> key_and_check(int field) {
     for (;;) {
       const EditResult edit = edit_by_field_type(field);
       if (edit.exit_code == ExitCode::escape) return std::nullopt;

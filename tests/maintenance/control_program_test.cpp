@@ -81,6 +81,24 @@ TEST_F(ControlRecord, IsSavedByTheNextF9AfterASaveRefusedWithError71) {
   EXPECT_TRUE(station.ended());
 }
 
+TEST_F(ControlRecord, KeepsWhatWasKeyedWhenTheCodesCannotBeLookedUpForError71) {
+  agency.put(control_record::file, "HLDLATE     <-       WIP010" + blanks(27) + "NX");
+  start<ControlProgram>();
+  press("<Enter><Enter>MINE");
+  LockingProgram other(agency, station);
+  other.lock(std::nullopt, {});
+  press("<F9>");
+  EXPECT_THAT(screen.text(), HasSubstr("Error 71"));
+  other.release();
+  press("x");
+  EXPECT_FALSE(station.ended());
+  EXPECT_EQ(screen.text_at({8, 28}, 4), "MINE");
+  EXPECT_THAT(stored(), StartsWith("HLDLATE "));
+  press("<F9>");
+  EXPECT_THAT(stored(), StartsWith("HLDMINE     <-       WIP010"));
+  EXPECT_TRUE(station.ended());
+}
+
 TEST_F(ControlRecord, IsNotOfferedWhenTheModulesFilesAreAbsent) {
   agency.options.module_files_absent = true;
   start<ControlProgram>();
