@@ -130,7 +130,7 @@ void JobSpreadsheet::print_client_line(std::string_view client_line) {
 void JobSpreadsheet::print_job_row() {
   std::string row = row_mask(jobs_[job_record::job_number], jobs_[job_record::job_description],
                              job_date_text(job_record::opened_date), jobs_[job_record::how_code]);
-  for (const Column& column : columns_) row += cell(column);
+  for (const std::string& cell : job_cells()) row += cell;
   row += with_completed_jobs_ ? completion_mask(job_date_text(job_record::completed_date)) : " ";
   out().print_line(row);
   finish_record();
@@ -141,10 +141,27 @@ std::string JobSpreadsheet::job_date_text(const DateFields& date) {
   return text.find(' ') == std::string::npos ? text : "";
 }
 
-std::string JobSpreadsheet::cell(const Column& column) {
-  if (!tasks_.look_up(std::string(jobs_[job_record::client_job]) + column.category_code)) {
-    return "       ";
+std::vector<std::string> JobSpreadsheet::job_cells() {
+  std::vector<std::string> cells(columns_.size(), "       ");
+  if (columns_.empty()) return cells;
+  const std::string job(jobs_[job_record::client_job]);
+  if (!std::exchange(tasks_started_, true)) task_in_hand_ = tasks_.read_from(job);
+  // Those of jobs that are left out, or that are not on file.
+  while (task_in_hand_ && tasks_[task_record::client_job] < job) {
+    task_in_hand_ = tasks_.read(file_op_read_next);
   }
+  for (; task_in_hand_ && tasks_[task_record::client_job] == job;
+       task_in_hand_ = tasks_.read(file_op_read_next)) {
+    for (std::size_t column = 0; column < columns_.size(); ++column) {
+      if (columns_[column].category_code == tasks_[task_record::task_code]) {
+        cells[column] = task_cell();
+      }
+    }
+  }
+  return cells;
+}
+
+std::string JobSpreadsheet::task_cell() {
   const std::string_view status = tasks_[task_record::status_code];
   if (status == hold_status_ && !is_blank(status)) return "   held";
   if (!is_blank(tasks_[task_record::completed_month])) return "   done";

@@ -38,7 +38,9 @@ class JobSpreadsheet final : public ListProgram {
   void print_client_line(std::string_view client_line);
   void print_job_row();
   std::string job_date_text(const DateFields& date);
-  std::string cell(const Column& column);
+  /// A cell for each column: where the job's task of that category stands.
+  std::vector<std::string> job_cells();
+  std::string task_cell();
   void print_category_legend();
 
   JobFile jobs_;
@@ -55,6 +57,10 @@ class JobSpreadsheet final : public ListProgram {
   std::string hold_status_;
   /// The job that ended a client's rows has been read, and not yet been filtered.
   bool next_job_in_hand_ = false;
+  /// The tasks are read once in key order as the jobs go by: whether one has been read, and
+  /// whether the one read last is still to be taken.
+  bool tasks_started_ = false;
+  bool task_in_hand_ = false;
 };
 
 }  // namespace havrel
