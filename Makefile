@@ -28,7 +28,7 @@ bench: build configure-tests
 	cmake --build $(BUILD) -j $(JOBS) --target havrel_bench
 	$(BUILD)/bench/havrel_bench
 
-# The lists at a million tasks, which take some minutes to set up and run.
+# The forms and every list at a million tasks, which take some minutes to set up and run.
 bench-large: build configure-tests
 	cmake --build $(BUILD) -j $(JOBS) --target havrel_bench
 	$(BUILD)/bench/havrel_bench --million
