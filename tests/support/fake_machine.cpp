@@ -1,5 +1,7 @@
 #include "support/fake_machine.h"
 
+#include <utility>
+
 #include "platform/program_error.h"
 
 namespace havrel::testing {
@@ -7,8 +9,8 @@ namespace {
 
 class FakeOutput final : public Output {
  public:
-  FakeOutput(FakeOutputs& owner, std::string& contents, bool device)
-      : owner_(owner), contents_(contents), device_(device) {
+  FakeOutput(FakeOutputs& owner, std::string& contents, bool device, std::string name = "")
+      : owner_(owner), contents_(contents), device_(device), name_(std::move(name)) {
     owner.before_open();
     owner.closed = false;
     contents.clear();
@@ -42,6 +44,8 @@ class FakeOutput final : public Output {
     return written;
   }
 
+  std::string name() const override { return name_; }
+
   bool take_back(std::size_t count) override {
     if (device_) return false;
     contents_.resize(contents_.size() - count);
@@ -57,6 +61,7 @@ class FakeOutput final : public Output {
   FakeOutputs& owner_;
   std::string& contents_;
   bool device_;
+  std::string name_;
 };
 
 }  // namespace
@@ -78,7 +83,7 @@ std::unique_ptr<Output> FakeOutputs::open_report_file(const std::filesystem::pat
 
 std::unique_ptr<Output> FakeOutputs::open_printer(const PrinterSettings& /*settings*/) {
   if (printer_is_device && printer_open) {
-    return std::make_unique<FakeOutput>(*this, other_printout, false);
+    return std::make_unique<FakeOutput>(*this, other_printout, false, "printed/other.txt");
   }
   return std::make_unique<FakeOutput>(*this, printout, printer_is_device);
 }

@@ -79,8 +79,9 @@ bool ReportOutput::write_with(const std::function<bool()>& change_and_print) {
     std::optional<EndRequestsHeld> held;
     std::size_t written = 0;
     bool changed = false;
+    bool kept = false;
     try {
-      const bool kept = files_.write_all_or_none(
+      kept = files_.write_all_or_none(
           [&] {
             pending_.clear();
             line_length_ = 0;
@@ -94,15 +95,6 @@ bool ReportOutput::write_with(const std::function<bool()>& change_and_print) {
             return written > 0;
           },
           WriteLock::everybody);
-      if (kept) {
-        // The change is made for good, and a printer that stalls now must not lose its lines.
-        if (written < pending_.size()) unprinted_ = keep_unprinted_lines();
-        pending_.erase(0, written);
-        held.reset();
-        flush();
-        unprinted_.clear();
-        return true;
-      }
     } catch (const ProgramError& error) {
       holding_ = false;
       // Lines whose change did not stay must not stand in the listing either.
@@ -115,6 +107,15 @@ bool ReportOutput::write_with(const std::function<bool()>& change_and_print) {
     } catch (...) {
       holding_ = false;
       throw;
+    }
+    if (kept) {
+      // The change is made for good, and a printer that stalls now must not lose its lines.
+      if (written < pending_.size()) unprinted_ = keep_unprinted_lines();
+      pending_.erase(0, written);
+      held.reset();
+      flush();
+      unprinted_.clear();
+      return true;
     }
     pending_.clear();
     if (!changed) return false;

@@ -93,8 +93,12 @@ bool PurgeProgram::delete_and_list_task() {
   const bool deleted = out().write_with([&] {
     // This may be a second try, after the printer took nothing and the delete was undone.
     state() = before;
-    return tasks_.read(file_op_read_key) && tasks_.record().text() == as_read &&
-           tasks_.access(file_op_delete) == file_status_ok && (print_deleted_task_line(), true);
+    if (!tasks_.read(file_op_read_key) || tasks_.record().text() != as_read ||
+        tasks_.access(file_op_delete) != file_status_ok) {
+      return false;
+    }
+    print_deleted_task_line();
+    return true;
   });
   if (!deleted) state() = before;
   return deleted;

@@ -203,7 +203,16 @@ TEST_F(Purge, WaitsForAPrinterThatTakesNothingAndKeepsWhatItTookInPart) {
     if (!bytes.starts_with("     ACME-0001    002")) return bytes.size();
     return refusals-- > 0 ? 0 : 10;
   };
+  // It takes "     ACME-", and then stalls once on the rest of that line.
+  bool stalled = false;
+  outputs.before_write = [&](std::string_view bytes) {
+    if (bytes.starts_with("0001    002") && !std::exchange(stalled, true)) {
+      throw ProgramError(ErrorNumber::device_timeout, "", "printer", "write");
+    }
+  };
+  screen.when_shown("Check the printer.", [&] { screen.type_ahead("<Enter>"); });
   run(all_jobs + "NNN");
+  EXPECT_TRUE(screen.has_shown("What the printer has yet to take is in printed/other.txt"));
   EXPECT_EQ(tasks_listed(), all_tasks);
   EXPECT_EQ(tasks_left(), "");
   // The line that the printer took only in part is kept whole in a printout of its own.
