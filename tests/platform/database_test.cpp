@@ -67,7 +67,9 @@ class LockWaits : public ::testing::Test {
   Database waiting{path, {clock, lock_patience, [this](LongWait wait) { note(wait); }}};
 };
 
-auto about(std::chrono::milliseconds moment) { return AllOf(Ge(moment), Lt(moment + 2ms)); }
+/// Each retry sleeps 0.5 to 1.5 ms, so a moment can be late by two of them: the one that passes
+/// the moment before and the one that passes it after.
+auto about(std::chrono::milliseconds moment) { return AllOf(Ge(moment), Lt(moment + 3ms)); }
 
 TEST_F(LockWaits, TellOfAWaitOnlyAfterASecondThenEveryTwentiethOfASecondAndWhenItIsOver) {
   lock_for(900ms);

@@ -47,12 +47,17 @@ TEST(StockXterm, TakesAltKeysForCommandsOnlyWhileAProgramRuns) {
   xterm.type("WIP");
   xterm.press("Return");
   xterm.type("In progress");
+  // An Esc and an Alt key that come in one burst are Alt twice, so the next waits for the Esc.
+  const auto close = [&](const std::string& tool) {
+    xterm.press("Escape");
+    wait_until(tool + " closed", [&] { return xterm.screen().find(tool) == std::string::npos; });
+  };
   xterm.press("alt+c");
   xterm.wait_for("Calculator");
-  xterm.press("Escape");
+  close("Calculator");
   xterm.press("alt+d");
   xterm.wait_for("Sun Mon Tue");
-  xterm.press("Escape");
+  close("Sun Mon Tue");
   xterm.press("alt+9");
   wait_until("the record", [&] {
     return office.query("SELECT rtrim(record) FROM KQSTCODE") ==
