@@ -30,7 +30,13 @@ std::string EntryProgram::run() {
   form_.bind(main_file().record());
   frame_.handover.program_name = program_name_;
   frame_.handover.next_program = frame_.handover.caller_program;
-  if (init_entry_program() == hook_accept && open_entry_program()) run_entry_program();
+  if (init_entry_program() == hook_accept && open_entry_program()) {
+    run_entry_program();
+  } else if (main_file().absent() && frame_.handover.next_program == program_name_) {
+    // Started again, it would find the files absent again, for ever.
+    shut_down();
+    return "";
+  }
   return shut_down();
 }
 

@@ -53,5 +53,17 @@ TEST_F(StartError, OfAProgramWhoseBlockNamesItselfEndsItWithAFailure) {
   }
 }
 
+TEST_F(StartError, OfAFormWhoseFilesAreDeclaredAbsentAndWhoseBlockNamesItselfEndsIt) {
+  PseudoTerminal station(command("KQDTASK", 1, "", [](HandoverBlock& block) {
+    block.caller_program = "KQDTASK";
+    block.next_program = "KQDTASK";
+    block.suite_options[160] = '0';
+  }));
+  station.wait_for("The Job Havrel files are not installed in this suite.");
+  station.type("<Enter>");
+  EXPECT_EQ(station.wait_for_exit(), 0);
+  EXPECT_TRUE(station.is_put_back());
+}
+
 }  // namespace
 }  // namespace havrel::testing
