@@ -187,6 +187,22 @@ TEST_F(LockWait, ATerminationOrAHangUpDuringThePurgesWaitForALockEndsItWithNothi
   }
 }
 
+TEST_F(LockWait, ATerminationDuringTheWaitToDeleteAWholeJobEndsTheTaskProgramWithNothingDeleted) {
+  put_tasks("ACME0001", 40, false);
+  PseudoTerminal clerk(command("KQDTASK", 1));
+  clerk.wait_for("<F1>=Add");
+  clerk.type("<F4>ACME<Enter>1<Enter><F9>");
+  clerk.wait_for("<Alt-F3>=delete all");
+  {
+    const ShellLock lock(agency.directory() / "havrel.db", "IMMEDIATE");
+    clerk.type("<A-F3>y");
+    clerk.wait_for(busy_files);
+    clerk.send_signal(SIGTERM);
+    EXPECT_EQ(clerk.wait_for_exit(), 128 + SIGTERM);
+  }
+  EXPECT_EQ(std::ssize(stored_keys("ACME0001")), 40);
+}
+
 // The deletes go on once the lock is gone, whatever the terminal; they end when the request comes.
 TEST_F(LockWait, AtATerminalThatTakesNothingTheDeletesKeepNoOtherStationWaitingAndMissNoLine) {
   const std::vector<std::string> purged = put_tasks("DONE0001", 400, true);
