@@ -142,9 +142,10 @@ TEST_F(Launch, NamesTheLineOfABadSettingAndStartsNothing) {
 }
 
 TEST_F(Launch, RefusesABadStationCodeOrCommandLine) {
-  const Records cases[] = {{"--station", "01"}, {"--station", "0001"}, {"--station", "../"},
-                           {"--sample"},        {"load", "CLIENT"},    {"purge"},
-                           {"--data", ""}};
+  const Records cases[] = {{"--station", "01"},  {"--station", "0001"},
+                           {"--station", "../"}, {"--sample"},
+                           {"load", "CLIENT"},   {"purge"},
+                           {"--data", ""},       {"load", "CLIENTS", "clients.csv"}};
   for (const Records& arguments : cases) {
     EXPECT_FALSE(havrel(arguments)) << arguments.back();
     EXPECT_EQ(status, 2) << arguments.back();

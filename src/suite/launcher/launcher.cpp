@@ -94,7 +94,16 @@ class Launcher {
     init->add_flag("--sample", sample_, "Fill it with a made-up agency");
     CLI::App* load = app.add_subcommand("load", "Add or replace records from a CSV file");
     add_data_option(*load);
-    load->add_option("NAME", file_name_, "The data file, one of those below")->required();
+    load->add_option("NAME", file_name_, "The data file, one of those below")
+        ->required()
+        ->check([](const std::string& name) {
+          try {
+            data_file_named(name);
+            return std::string();
+          } catch (const BadValue& unknown) {
+            return std::string(unknown.what());
+          }
+        });
     load->add_option("FILE", csv_path_, "UTF-8, with the fields' names in the first row")
         ->required();
     load->footer(loaded_files_text);
