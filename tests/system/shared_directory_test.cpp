@@ -55,6 +55,25 @@ class OfficeUsers {
   }
 };
 
+/// The programs installed where those users can reach them, which the build tree may not let
+/// them, and a data directory made as the README sets one up for an office, not yet filled.
+struct InstalledOffice {
+  InstalledOffice() {
+    for (const fs::path& directory : {installed.path(), place.path()}) {
+      fs::permissions(directory, fs::perms::others_read | fs::perms::others_exec,
+                      fs::perm_options::add);
+    }
+    output_of({HAVREL_CMAKE, "--install", HAVREL_BUILD_DIR, "--prefix", installed.path()});
+    output_of({"/usr/bin/install", "-d", "-g", OfficeUsers::group, "-m", "2775", data});
+  }
+
+  const OfficeUsers users;
+  const TemporaryDirectory installed;
+  const TemporaryDirectory place;
+  const std::string havrel = installed.path() / "bin" / "havrel";
+  const std::string data = place.path() / "havrel";
+};
+
 /// Shows the status code list on the screen, prints it, and leaves.
 void show_and_print_from_the_menu(const Command& launcher) {
   PseudoTerminal terminal(launcher);
@@ -85,21 +104,9 @@ std::string owner_of(const fs::path& path) {
 
 TEST(SharedDirectory, TwoUsersOfOneGroupShowAndPrintInTurnOnOneStation) {
   if (geteuid() != 0) GTEST_SKIP() << "Only root can make the users and the group of an office.";
-  const OfficeUsers office;
-
-  // The users must reach the programs, which the build tree may not let them.
-  const TemporaryDirectory installed;
-  const TemporaryDirectory place;
-  for (const fs::path& directory : {installed.path(), place.path()}) {
-    fs::permissions(directory, fs::perms::others_read | fs::perms::others_exec,
-                    fs::perm_options::add);
-  }
-  output_of({HAVREL_CMAKE, "--install", HAVREL_BUILD_DIR, "--prefix", installed.path()});
-  const std::string havrel = installed.path() / "bin" / "havrel";
-  const std::string data = place.path() / "havrel";
-
-  // The README's set-up, and nothing more.
-  output_of({"/usr/bin/install", "-d", "-g", OfficeUsers::group, "-m", "2775", data});
+  const InstalledOffice office;
+  const std::string& havrel = office.havrel;
+  const std::string& data = office.data;
   const std::string& ann = OfficeUsers::users[0];
   const std::string& ben = OfficeUsers::users[1];
   output_of(OfficeUsers::as(ann, {havrel, "--data", data, "init"}));
@@ -127,17 +134,9 @@ TEST(SharedDirectory, TwoUsersOfOneGroupShowAndPrintInTurnOnOneStation) {
 
 TEST(SharedDirectory, SomeoneOutsideTheGroupIsToldAtOnceThatNothingCanBeSaved) {
   if (geteuid() != 0) GTEST_SKIP() << "Only root can make the users and the group of an office.";
-  const OfficeUsers office;
-  const TemporaryDirectory installed;
-  const TemporaryDirectory place;
-  for (const fs::path& directory : {installed.path(), place.path()}) {
-    fs::permissions(directory, fs::perms::others_read | fs::perms::others_exec,
-                    fs::perm_options::add);
-  }
-  output_of({HAVREL_CMAKE, "--install", HAVREL_BUILD_DIR, "--prefix", installed.path()});
-  const std::string havrel = installed.path() / "bin" / "havrel";
-  const std::string data = place.path() / "havrel";
-  output_of({"/usr/bin/install", "-d", "-g", OfficeUsers::group, "-m", "2775", data});
+  const InstalledOffice office;
+  const std::string& havrel = office.havrel;
+  const std::string& data = office.data;
   output_of(OfficeUsers::as(OfficeUsers::users[0], {havrel, "--data", data, "init", "--sample"}));
   const auto as_outsider = [](const Command& command) {
     Command wrapped{"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
@@ -166,7 +165,7 @@ TEST(SharedDirectory, SomeoneOutsideTheGroupIsToldAtOnceThatNothingCanBeSaved) {
   EXPECT_FALSE(member.shows("write access"));
 
   const Outcome load = run_command(
-      as_outsider({havrel, "--data", data, "load", "CLIENT", installed.path() / "share"}));
+      as_outsider({havrel, "--data", data, "load", "CLIENT", office.installed.path() / "share"}));
   EXPECT_EQ(load.errors, "havrel: " + data + ": you have no write access to the data files\n");
   const Outcome init = run_command(as_outsider({havrel, "--data", data + "/new", "init"}));
   EXPECT_EQ(init.errors,
