@@ -129,10 +129,12 @@ void create_data_files(const std::string& data_path, std::span<const FileDefinit
 FileShape check_file_shape(RecordStore& store, const FileDefinition& file) {
   const std::string table(file.name);
   const std::vector<Forms> expected = file_sql(file);
-  // Outside the store's read transaction, so that opening a file leaves no lock behind.
+  // Outside the store's read transaction, so that opening a file leaves no lock behind. A table's
+  // name is kept as each statement spells it, and the database takes it in any case.
   const auto stored = [&](const std::string& kinds) {
-    Statement query = store.prepare("SELECT sql FROM sqlite_schema WHERE tbl_name IN ('" + table +
-                                    "', 'file_writes') AND type " + kinds);
+    Statement query =
+        store.prepare("SELECT sql FROM sqlite_schema WHERE tbl_name COLLATE NOCASE IN ('" + table +
+                      "', 'file_writes') AND type " + kinds);
     std::set<std::string, std::less<>> statements;
     while (query.next_row()) statements.emplace(query.blob());
     return statements;

@@ -248,7 +248,10 @@ TEST_F(KeyedFiles, RefuseAnotherProgramsTriggersAndAWriteThatOneTurnsIntoNothing
 
   for (const char* trigger :
        {"BEFORE DELETE ON KQMASTER BEGIN SELECT RAISE(IGNORE); END",
-        "AFTER DELETE ON KQMASTER BEGIN INSERT INTO KQMASTER(record) VALUES (old.record); END"}) {
+        "AFTER DELETE ON KQMASTER BEGIN INSERT INTO KQMASTER(record) VALUES (old.record); END",
+        // The database takes a table's name in any case, and keeps it as the trigger spells it.
+        "AFTER DELETE ON kqmaster BEGIN DELETE FROM JOB; END",
+        "BEFORE UPDATE ON \"KQMaster\" BEGIN SELECT RAISE(IGNORE); END"}) {
     EXPECT_EQ(outside("DROP TRIGGER IF EXISTS other; "
                       "CREATE TRIGGER other " +
                       std::string(trigger)),
