@@ -8,7 +8,7 @@ namespace havrel::bench {
 namespace {
 
 constexpr int employees = 40;
-constexpr int statuses_in_use = 8;
+constexpr int tasks_per_status = 10;
 /// As many as three characters make.
 constexpr int most_statuses = 100'000;
 constexpr int hold_status = 1;
@@ -72,7 +72,7 @@ Census make_even_agency(int size, const RecordSink& store) {
   const int jobs = size / tasks_per_job;
   Census census{.tasks = size,
                 .jobs = jobs,
-                .status_codes = std::min(size, most_statuses),
+                .status_codes = std::min(size / tasks_per_status, most_statuses),
                 .tickets = jobs / jobs_per_ticket,
                 .busy_job = client_job(jobs - 1)};
   for (int task = 0; task < size; ++task) census.held_tasks += is_held(task) ? 1 : 0;

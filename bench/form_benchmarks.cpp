@@ -27,7 +27,7 @@ class Operator {
 
   void work_one_round() {
     // Not the codes in use: the control form shows their descriptions already.
-    const int status = between(100, agency_.status_codes());
+    const int status = between(statuses_in_use, agency_.status_codes());
     search_for_status(status);
     pick_status(status);
     change_task_of_next_job(between(0, agency_.jobs() - 1));

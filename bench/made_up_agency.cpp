@@ -12,7 +12,7 @@ namespace havrel::bench {
 namespace {
 
 /// Changes whenever the agencies would be made otherwise.
-constexpr std::string_view agencies_made = "3";
+constexpr std::string_view agencies_made = "4";
 
 std::string shape_name(Shape shape) { return shape == Shape::even ? "even" : "uneven"; }
 

@@ -11,18 +11,20 @@
 
 namespace havrel::bench {
 
-/// The even agency has ten tasks a job in key order, a hundred jobs a client, 40 employees, as many
-/// status codes as tasks up to 100,000, a ticket for every tenth job and no categories named on its
-/// control record. The uneven agency has jobs of 1 to 60 tasks of 120 categories and clients of 1
-/// to 100 jobs, a ticket for every job, ten categories named on its control record, an employee
-/// for every 250 tasks, 60 departments, a status code for every 500 tasks, and long accented
-/// names; its tasks are stored in no order.
+/// The even agency has ten tasks a job in key order, a hundred jobs a client, 40 employees, a
+/// status code for every ten tasks up to 100,000, a ticket for every tenth job and no categories
+/// named on its control record. The uneven agency has jobs of 1 to 60 tasks of 120 categories and
+/// clients of 1 to 100 jobs, a ticket for every job, ten categories named on its control record,
+/// an employee for every 250 tasks, 60 departments, a status code for every 500 tasks, and long
+/// accented names; its tasks are stored in no order.
 enum class Shape { even, uneven };
 
 inline constexpr int tasks_per_job = 10;
 inline constexpr int jobs_per_client = 100;
 /// In the even agency, every tenth job has a ticket.
 inline constexpr int jobs_per_ticket = 10;
+/// The even agency's open tasks have the first of its status codes, as many as this.
+inline constexpr int statuses_in_use = 8;
 
 /// What an agency's reports must show of it.
 struct Census {
