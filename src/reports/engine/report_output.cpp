@@ -80,6 +80,7 @@ bool ReportOutput::write_with(const std::function<bool()>& change_and_print) {
     std::size_t written = 0;
     bool changed = false;
     bool kept = false;
+    bool writing = false;
     try {
       kept = files_.write_all_or_none(
           [&] {
@@ -90,8 +91,10 @@ bool ReportOutput::write_with(const std::function<bool()>& change_and_print) {
             holding_ = false;
             if (!changed) return false;
             held.emplace();
+            writing = true;
             written = output_->write_now(pending_);
             if (written == pending_.size()) output_->make_durable();
+            writing = false;
             return written > 0;
           },
           WriteLock::everybody);
@@ -101,6 +104,8 @@ bool ReportOutput::write_with(const std::function<bool()>& change_and_print) {
       if (written > 0) output_->take_back(written);
       pending_.clear();
       held.reset();
+      // What the output took of the changes before stays in it, to be finished as after any error.
+      if (!writing) throw;
       if (offers_retries_ && is_printer_error(error) && operator_wants_retry(error)) continue;
       drop();
       throw;

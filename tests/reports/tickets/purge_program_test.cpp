@@ -196,6 +196,21 @@ TEST_F(Purge, AFullDiskKeepsEveryTaskWhoseLineItRefused) {
   }
 }
 
+// The printout of the tasks deleted before the error is finished, and so printed, as after any.
+TEST_F(Purge, Error71BeforeADeleteStillFinishesTheListingOfTheTasksDeleted) {
+  agency.remove(ticket_record::file, "ACME0003");
+  SystemClock real_clock;
+  Database other_program(database_path(agency.data_path()), {real_clock});
+  screen.when_shown("ACME-0002", [&] { other_program.execute("BEGIN IMMEDIATE"); });
+  run(all_jobs + "NNN");
+  EXPECT_THAT(screen.text(), HasSubstr("Error 71"));
+  other_program.roll_back();
+  press(" ");
+  EXPECT_TRUE(outputs.closed);
+  EXPECT_EQ(tasks_listed(), " 11 12 13 21 22");
+  EXPECT_EQ(tasks_left(), " 31 32 33");
+}
+
 TEST_F(Purge, WaitsForAPrinterThatTakesNothingAndKeepsWhatItTookInPart) {
   outputs.printer_is_device = true;
   int refusals = 3;
