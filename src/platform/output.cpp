@@ -178,6 +178,8 @@ class DeviceOutput final : public Output {
   }
 
   void wait_for_room() override {
+    // After a time-out the operator has asked to go on, and the printer has its patience again.
+    if (!refused_since_) refused_since_ = clock_.ticks();
     for (;;) {
       if (refused_since_ && clock_.ticks() - *refused_since_ >= patience_) {
         refused_since_.reset();

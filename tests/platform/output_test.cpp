@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "support/errors.h"
@@ -293,6 +294,23 @@ TEST_F(RealOutputs, APrinterThatTakesNothingTimesOutByTheClockAndLosesNothing) {
   EXPECT_EQ(reader.take().size(), taken);
   output->write_some("b");
   EXPECT_EQ(reader.take(), "b");
+}
+
+// As after the operator's Enter to the printer error: the wait gives up again, and not for ever.
+TEST_F(RealOutputs, APrinterThatStillTakesNothingAfterATimeOutTimesOutAgain) {
+  print_to_pipe();
+  clock.tick = {};
+  const Reader reader(settings.printer);
+  const auto output = outputs.open_printer(settings);
+  output->write_some(std::string(1 << 21, 'a'));
+  EXPECT_EQ(output->write_now("b"), 0U);
+  clock.after_sleep = [&](auto slept) {
+    if (slept > 3 * settings.patience) throw std::runtime_error("the wait goes on for ever");
+  };
+  for (int wait = 1; wait <= 2; ++wait) {
+    EXPECT_EQ(error_from([&] { output->wait_for_room(); }), 24);
+    EXPECT_EQ(clock.slept(), wait * settings.patience);
+  }
 }
 
 }  // namespace
