@@ -130,11 +130,16 @@ bool ReportOutput::write_with(const std::function<bool()>& change_and_print) {
 }
 
 std::string ReportOutput::keep_unprinted_lines() {
-  std::unique_ptr<Output> kept = outputs_.open_printer(
-      {.printer = "", .print_command = "", .printed_directory = handover_.data_path + "printed"});
-  kept->write_now(pending_);
-  kept->close();
-  return kept->name();
+  try {
+    std::unique_ptr<Output> kept = outputs_.open_printer(
+        {.printer = "", .print_command = "", .printed_directory = handover_.data_path + "printed"});
+    kept->write_now(pending_);
+    kept->close();
+    return kept->name();
+  } catch (const ProgramError&) {
+    // The copy is only in case the printer stalls later; the lines still go to the printer.
+    return "";
+  }
 }
 
 void ReportOutput::make_durable() {

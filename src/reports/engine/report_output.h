@@ -55,7 +55,7 @@ class ReportOutput {
   /// change to its commit. A printer that takes nothing now is waited for with nothing in hand,
   /// and `change_and_print` is then run again. False, with nothing printed, if it returns false.
   /// Where a printer takes only part of the lines, the change stays and the lines are also kept
-  /// in a new file among the printouts, which a printer error names.
+  /// in a new file among the printouts, if one can be made, which a printer error names.
   bool write_with(const std::function<bool()>& change_and_print);
 
   /// Flushes, and makes what has been written survive a power cut, as far as the output can.
@@ -73,7 +73,8 @@ class ReportOutput {
  private:
   std::unique_ptr<Output> open_report_file();
   std::unique_ptr<Output> open_printer();
-  /// Writes the lines of a change to a new printout of their own, and returns its name.
+  /// Writes the lines of a change to a new printout of their own, and returns its name; or an
+  /// empty name if that printout cannot be made.
   std::string keep_unprinted_lines();
   void attempt(const std::function<void()>& operation);
   bool operator_wants_retry(const ProgramError& error);

@@ -235,6 +235,23 @@ TEST_F(Purge, WaitsForAPrinterThatTakesNothingAndKeepsWhatItTookInPart) {
   EXPECT_THAT(lines_of(outputs.other_printout), ElementsAre(StartsWith("     ACME-0001    002")));
 }
 
+// The copy is kept only in case the printer stalls later: the rest of the line still goes to it.
+TEST_F(Purge, WhatThePrinterTookInPartIsPrintedOnceWhenNoCopyCanBeKept) {
+  outputs.printer_is_device = true;
+  outputs.printer_takes = [&](std::string_view bytes) -> std::size_t {
+    return bytes.starts_with("     ACME-0001    002") ? 10 : bytes.size();
+  };
+  outputs.before_open = [&] {
+    if (!outputs.printer_open) return;
+    throw ProgramError(ErrorNumber::device_fault, "printed/ is not a directory", "printed",
+                       "create");
+  };
+  run(all_jobs + "NNN");
+  EXPECT_EQ(tasks_listed(), all_tasks);
+  EXPECT_EQ(tasks_left(), "");
+  EXPECT_THAT(outputs.printout, EndsWith("<end><eject>\r\n"));
+}
+
 TEST_F(Purge, ATaskReopenedUnderItStaysAndIsNotListed) {
   put_task("0001001", "03");
   at_first_task([&] { put_task("0001001", ""); });
