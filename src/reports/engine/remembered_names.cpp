@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <new>
 #include <optional>
 #include <utility>
@@ -18,18 +17,15 @@ constexpr int read_ahead_records = 31;
 /// Room for the names of the jobs of several million tasks.
 constexpr std::size_t most_remembered_bytes = std::size_t{48} << 20;
 
-constexpr std::size_t first_slots = 64;
+constexpr std::size_t first_cells = 64;
 
-/// What an entry costs beyond its code and name: its two sizes, and what the allocator keeps.
-constexpr std::size_t entry_overhead = 2 + 16;
+/// The first byte of a cell in use; a free cell starts with a zero.
+constexpr char in_use = 1;
 
-/// The code or the name of an entry.
-std::string_view code_in(const char* entry) {
-  return {entry + 2, static_cast<unsigned char>(entry[0])};
-}
-
-std::string_view name_in(const char* entry) {
-  return {entry + 2 + static_cast<unsigned char>(entry[0]), static_cast<unsigned char>(entry[1])};
+std::size_t code_size_of(const FileDefinition& file) {
+  std::size_t size = 0;
+  for (const Field& field : file.key_paths[0].fields) size += field.width;
+  return size;
 }
 
 }  // namespace
@@ -43,95 +39,91 @@ RememberedNames::RememberedNames(std::size_t most_bytes, Hash hash)
 
 std::string_view RememberedNames::name_of(DataFile& file, std::string_view code) {
   Remembered& remembered = remembered_of(file);
-  if (remembered.used > 0) {
-    if (const Slot& slot = slot_for(remembered, hash_(code), code); slot.entry) {
-      return name_in(slot.entry.get());
+  const auto name_in = [&](const char* cell) {
+    return std::string_view(cell + 1 + remembered.code_size, remembered.name_size);
+  };
+  if (remembered.used > 0 && code.size() == remembered.code_size) {
+    if (const char* const cell = cell_for(remembered, code); *cell == in_use) {
+      return name_in(cell);
     }
   }
   const bool found = file.look_up(code);
   const std::string_view name = file[file.definition().name_field];
-  const char* const kept = remember(remembered, code, name);
-  if (kept == nullptr) return name;
+  if (remember(remembered, code, name) == nullptr) return name;
   if (found) read_ahead(remembered);
-  return name_in(kept);
+  // Reading ahead may have moved the cells.
+  return name_in(cell_for(remembered, code));
 }
 
 RememberedNames::Remembered& RememberedNames::remembered_of(DataFile& file) {
   const std::uint64_t version = file.data_version();
   const auto remembered = std::ranges::find(files_, &file, &Remembered::file);
   if (remembered == files_.end()) {
-    files_.push_back({.file = &file, .version = version, .slots = {}, .used = 0, .bytes = 0});
+    const FileDefinition& definition = file.definition();
+    files_.push_back({.file = &file,
+                      .version = version,
+                      .code_size = code_size_of(definition),
+                      .name_size = definition.name_field.width,
+                      .cells = {},
+                      .used = 0});
     return files_.back();
   }
   if (remembered->version != version) {
-    bytes_ -= remembered->bytes;
+    bytes_ -= remembered->cells.size();
     remembered->version = version;
-    remembered->slots = std::vector<Slot>();
-    remembered->used = remembered->bytes = 0;
+    remembered->cells = std::vector<char>();
+    remembered->used = 0;
     full_ = false;
   }
   return *remembered;
 }
 
-RememberedNames::Slot& RememberedNames::slot_for(Remembered& remembered, std::size_t hash,
-                                                 std::string_view code) {
-  const std::size_t mask = remembered.slots.size() - 1;
-  for (std::size_t place = hash & mask;; place = (place + 1) & mask) {
-    Slot& slot = remembered.slots[place];
-    if (!slot.entry || (slot.hash == hash && code_in(slot.entry.get()) == code)) return slot;
+char* RememberedNames::cell_for(Remembered& remembered, std::string_view code) const {
+  const std::size_t size = remembered.cell_size();
+  const std::size_t mask = remembered.cell_count() - 1;
+  for (std::size_t place = hash_(code) & mask;; place = (place + 1) & mask) {
+    char* const cell = remembered.cells.data() + place * size;
+    if (*cell != in_use || std::string_view(cell + 1, remembered.code_size) == code) return cell;
   }
 }
 
 const char* RememberedNames::remember(Remembered& remembered, std::string_view code,
                                       std::string_view name) {
-  constexpr std::size_t longest = std::numeric_limits<unsigned char>::max();
-  if (code.size() > longest || name.size() > longest) return nullptr;
-  const std::size_t entry_size = code.size() + name.size() + entry_overhead;
-  if (!make_room(remembered, entry_size)) return nullptr;
-  const std::size_t hash = hash_(code);
-  Slot& slot = slot_for(remembered, hash, code);
-  if (slot.entry) return slot.entry.get();
-  try {
-    slot.entry = std::make_unique_for_overwrite<char[]>(2 + code.size() + name.size());
-  } catch (const std::bad_alloc&) {
-    full_ = true;
+  if (code.size() != remembered.code_size || name.size() != remembered.name_size ||
+      !make_room(remembered)) {
     return nullptr;
   }
-  slot.hash = hash;
-  char* const entry = slot.entry.get();
-  entry[0] = static_cast<char>(code.size());
-  entry[1] = static_cast<char>(name.size());
-  std::ranges::copy(code, entry + 2);
-  std::ranges::copy(name, entry + 2 + code.size());
-  ++remembered.used;
-  remembered.bytes += entry_size;
-  bytes_ += entry_size;
-  return entry;
+  char* const cell = cell_for(remembered, code);
+  if (*cell != in_use) {
+    *cell = in_use;
+    std::ranges::copy(code, cell + 1);
+    std::ranges::copy(name, cell + 1 + code.size());
+    ++remembered.used;
+  }
+  return cell;
 }
 
-bool RememberedNames::make_room(Remembered& remembered, std::size_t entry_size) {
-  std::vector<Slot>& slots = remembered.slots;
-  const bool grows = 2 * (remembered.used + 1) > slots.size();
-  const std::size_t count = grows ? std::max(first_slots, 2 * slots.size()) : slots.size();
-  const std::size_t more = (count - slots.size()) * sizeof(Slot);
-  if (full_ || bytes_ + more + entry_size > most_bytes_) {
+bool RememberedNames::make_room(Remembered& remembered) {
+  const std::size_t size = remembered.cell_size();
+  const std::size_t count = remembered.cell_count();
+  if (2 * (remembered.used + 1) <= count) return true;
+  const std::size_t more = (std::max(first_cells, 2 * count) - count) * size;
+  if (full_ || bytes_ + more > most_bytes_) {
     full_ = true;
     return false;
   }
-  if (!grows) return true;
   try {
-    std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(count));
-    for (Slot& slot : old) {
-      if (!slot.entry) continue;
-      std::size_t place = slot.hash & (count - 1);
-      while (slots[place].entry) place = (place + 1) & (count - 1);
-      slots[place] = std::move(slot);
+    const std::vector<char> old =
+        std::exchange(remembered.cells, std::vector<char>(remembered.cells.size() + more));
+    for (std::size_t at = 0; at < old.size(); at += size) {
+      if (old[at] != in_use) continue;
+      std::copy_n(old.data() + at, size,
+                  cell_for(remembered, {old.data() + at + 1, remembered.code_size}));
     }
   } catch (const std::bad_alloc&) {
     full_ = true;
     return false;
   }
-  remembered.bytes += more;
   bytes_ += more;
   return true;
 }

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -34,33 +33,29 @@ class RememberedNames {
   std::string_view name_of(DataFile& file, std::string_view code);
 
  private:
-  /// A code with its name, as one block: their two sizes, then the code, then the name.
-  using Entry = std::unique_ptr<char[]>;
-
-  struct Slot {
-    std::size_t hash = 0;
-    /// None in a free slot.
-    Entry entry;
-  };
-
-  /// The names of one file, as of its `data_version`. A list in due order meets its jobs at
-  /// random, so each look-up reaches into memory as seldom as it can: once for its slot, once for
-  /// its entry.
+  /// The names of one file, as of its `data_version`, in a table of cells of one size: a byte that
+  /// tells whether the cell is in use, then a code and its name as wide as the file's key and name
+  /// field. A list in due order meets its jobs at random, so a look-up reaches into memory once,
+  /// for its cell.
   struct Remembered {
     DataFile* file;
     std::uint64_t version;
-    /// As many as a power of two, and never more than half in use; or none at all.
-    std::vector<Slot> slots;
+    std::size_t code_size;
+    std::size_t name_size;
+    /// As many cells as a power of two, never more than half in use; or none at all.
+    std::vector<char> cells;
     std::size_t used;
-    std::size_t bytes;
+
+    std::size_t cell_size() const { return 1 + code_size + name_size; }
+    std::size_t cell_count() const { return cells.size() / cell_size(); }
   };
 
   Remembered& remembered_of(DataFile& file);
-  /// The slot that holds `code`, or the free one where it belongs.
-  static Slot& slot_for(Remembered& remembered, std::size_t hash, std::string_view code);
+  /// The cell that holds `code`, or the free one where it belongs.
+  char* cell_for(Remembered& remembered, std::string_view code) const;
   /// The remembered copy of `name`, or nothing if there is no room for it.
   const char* remember(Remembered& remembered, std::string_view code, std::string_view name);
-  bool make_room(Remembered& remembered, std::size_t entry_size);
+  bool make_room(Remembered& remembered);
   void read_ahead(Remembered& remembered);
 
   std::size_t most_bytes_;
