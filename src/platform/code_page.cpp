@@ -1,5 +1,7 @@
 #include "platform/code_page.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -18,24 +20,43 @@ static_assert(control_glyphs.size() == 32 && upper_half.size() == 128);
 /// Beyond Unicode, so that no character of a text can be taken for it.
 constexpr char32_t not_a_character = 0x110000;
 
-bool is_control(char byte) { return static_cast<unsigned char>(byte) < ' ' || byte == '\x7F'; }
+/// A character of the code page as it is written in UTF-8: one to three bytes.
+struct Utf8Bytes {
+  std::array<char, 3> bytes;
+  std::uint8_t size;
+};
 
-bool is_printable_ascii(char byte) {
-  return static_cast<unsigned char>(byte) < 128 && !is_control(byte);
+constexpr Utf8Bytes utf8_of(char32_t character) {
+  if (character < 0x80) return {{static_cast<char>(character)}, 1};
+  if (character < 0x800) {
+    return {
+        {static_cast<char>(0xC0 | (character >> 6)), static_cast<char>(0x80 | (character & 0x3F))},
+        2};
+  }
+  return {{static_cast<char>(0xE0 | (character >> 12)),
+           static_cast<char>(0x80 | ((character >> 6) & 0x3F)),
+           static_cast<char>(0x80 | (character & 0x3F))},
+          3};
 }
 
 void append_utf8(std::string& out, char32_t character) {
-  if (character < 0x80) {
-    out += static_cast<char>(character);
-    return;
-  }
-  if (character < 0x800) {
-    out += static_cast<char>(0xC0 | (character >> 6));
-  } else {
-    out += static_cast<char>(0xE0 | (character >> 12));
-    out += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-  }
-  out += static_cast<char>(0x80 | (character & 0x3F));
+  const Utf8Bytes utf8 = utf8_of(character);
+  out.append(utf8.bytes.data(), utf8.size);
+}
+
+constexpr char32_t glyph_in_code_page(char byte) {
+  const auto code = static_cast<unsigned char>(byte);
+  if (code < 32) return control_glyphs[code];
+  if (code == 127) return delete_glyph;
+  return code < 128 ? code : upper_half[code - 128];
+}
+
+constexpr bool is_control(char byte) {
+  return static_cast<unsigned char>(byte) < ' ' || byte == '\x7F';
+}
+
+constexpr bool is_printable_ascii(char byte) {
+  return static_cast<unsigned char>(byte) < 128 && !is_control(byte);
 }
 
 /// Takes the first character off `text`; what is not UTF-8 comes off as `not_a_character`.
@@ -73,33 +94,58 @@ bool all_printable_ascii(std::uint64_t bytes) {
   return all_ascii(bytes) && (below_blank | deletes) == 0;
 }
 
-/// Appends `text` in UTF-8: the bytes for which `stays` holds as they are, the others as their
-/// pictures. `all_stay` tells the same of eight bytes at once, which saves most of the time.
-template <typename Predicate, typename WordPredicate>
-void append_with_glyphs(std::string& out, std::string_view text, Predicate stays,
-                        WordPredicate all_stay) {
-  while (!text.empty()) {
-    std::size_t plain = 0;
-    for (std::uint64_t bytes = 0; plain + sizeof bytes <= text.size(); plain += sizeof bytes) {
-      std::memcpy(&bytes, text.data() + plain, sizeof bytes);
-      if (!all_stay(bytes)) break;
-    }
-    while (plain < text.size() && stays(text[plain])) ++plain;
-    out += text.substr(0, plain);
-    if (plain == text.size()) return;
-    append_utf8(out, glyph_of(text[plain]));
-    text.remove_prefix(plain + 1);
+/// The UTF-8 of every byte: the picture of those below 128 for which `keeps` does not hold.
+constexpr std::array<Utf8Bytes, 256> utf8_of_each_byte(bool (*keeps)(char byte)) {
+  std::array<Utf8Bytes, 256> each{};
+  for (int code = 0; code < 256; ++code) {
+    const auto byte = static_cast<char>(code);
+    each[code] = utf8_of(code < 128 && keeps(byte) ? code : glyph_in_code_page(byte));
   }
+  return each;
+}
+
+/// Appends `text` in UTF-8, each byte as `utf8` has it. `all_stay` tells of eight bytes at once
+/// that they stay as they are, which saves most of the time where a text is plain.
+template <typename WordPredicate>
+void append_with_glyphs(std::string& out, std::string_view text,
+                        const std::array<Utf8Bytes, 256>& utf8, WordPredicate all_stay) {
+  const auto stays_from = [&](std::size_t at) {
+    std::uint64_t bytes = 0;
+    if (at + sizeof bytes > text.size()) return false;
+    std::memcpy(&bytes, text.data() + at, sizeof bytes);
+    return all_stay(bytes);
+  };
+  const auto stays = [&](char byte) {
+    const Utf8Bytes& bytes = utf8[static_cast<unsigned char>(byte)];
+    return bytes.size == 1 && bytes.bytes[0] == byte;
+  };
+  std::size_t at = 0;
+  while (stays_from(at)) at += sizeof(std::uint64_t);
+  while (at < text.size() && stays(text[at])) ++at;
+  out.append(text.substr(0, at));
+  if (at == text.size()) return;
+
+  const std::size_t start = out.size();
+  out.resize(start + 3 * (text.size() - at));
+  char* to = out.data() + start;
+  while (at < text.size()) {
+    if (stays_from(at)) {
+      std::memcpy(to, text.data() + at, sizeof(std::uint64_t));
+      to += sizeof(std::uint64_t);
+      at += sizeof(std::uint64_t);
+      continue;
+    }
+    const std::size_t end = std::min(text.size(), at + sizeof(std::uint64_t));
+    for (; at < end; ++at) {
+      const Utf8Bytes& bytes = utf8[static_cast<unsigned char>(text[at])];
+      std::memcpy(to, bytes.bytes.data(), bytes.bytes.size());
+      to += bytes.size;
+    }
+  }
+  out.resize(to - out.data());
 }
 
 }  // namespace
-
-char32_t glyph_of(char byte) {
-  const auto code = static_cast<unsigned char>(byte);
-  if (code < 32) return control_glyphs[code];
-  if (code == 127) return delete_glyph;
-  return code < 128 ? code : upper_half[code - 128];
-}
 
 std::optional<char> byte_of(char32_t character) {
   if (character < 128) return static_cast<char>(character);
@@ -113,6 +159,8 @@ std::optional<char> byte_of(char32_t character) {
   return std::nullopt;
 }
 
+char32_t glyph_of(char byte) { return glyph_in_code_page(byte); }
+
 std::string glyphs_as_utf8(std::string_view text) {
   std::string out;
   for (const char byte : text) append_utf8(out, glyph_of(byte));
@@ -120,12 +168,16 @@ std::string glyphs_as_utf8(std::string_view text) {
 }
 
 void append_as_utf8(std::string& out, std::string_view text) {
-  append_with_glyphs(
-      out, text, [](char byte) { return static_cast<unsigned char>(byte) < 128; }, all_ascii);
+  static constexpr std::array<Utf8Bytes, 256> utf8 =
+      utf8_of_each_byte([](char /*below_128*/) { return true; });
+  append_with_glyphs(out, text, utf8, [](std::uint64_t bytes) { return all_ascii(bytes); });
 }
 
 void append_glyphs_as_utf8(std::string& out, std::string_view text) {
-  append_with_glyphs(out, text, is_printable_ascii, all_printable_ascii);
+  static constexpr std::array<Utf8Bytes, 256> utf8 =
+      utf8_of_each_byte([](char byte) { return !is_control(byte); });
+  append_with_glyphs(out, text, utf8,
+                     [](std::uint64_t bytes) { return all_printable_ascii(bytes); });
 }
 
 void append_printable(std::string& out, std::string_view text) {
