@@ -104,10 +104,9 @@ bool ReportOutput::write_with(const std::function<bool()>& change_and_print) {
       if (written > 0) output_->take_back(written);
       pending_.clear();
       held.reset();
-      // What the output took of the changes before stays in it, to be finished as after any error.
-      if (!writing) throw;
-      if (offers_retries_ && is_printer_error(error) && operator_wants_retry(error)) continue;
-      drop();
+      // After an error that is not the output's, what it took of the changes before is finished
+      // with the report.
+      if (writing && tries_again_after(error)) continue;
       throw;
     } catch (...) {
       holding_ = false;
@@ -175,11 +174,16 @@ void ReportOutput::attempt(const std::function<void()>& operation) {
     try {
       return operation();
     } catch (const ProgramError& error) {
-      if (offers_retries_ && is_printer_error(error) && operator_wants_retry(error)) continue;
-      drop();
+      if (tries_again_after(error)) continue;
       throw;
     }
   }
+}
+
+bool ReportOutput::tries_again_after(const ProgramError& error) {
+  if (offers_retries_ && is_printer_error(error) && operator_wants_retry(error)) return true;
+  drop();
+  return false;
 }
 
 bool ReportOutput::operator_wants_retry(const ProgramError& error) {

@@ -77,6 +77,9 @@ class ReportOutput {
   /// empty name if that printout cannot be made.
   std::string keep_unprinted_lines();
   void attempt(const std::function<void()>& operation);
+  /// After an error of the output: true if the operator has it tried again. Otherwise the output
+  /// is let go.
+  bool tries_again_after(const ProgramError& error);
   bool operator_wants_retry(const ProgramError& error);
 
   SuiteScreen& screen_;
