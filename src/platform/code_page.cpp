@@ -55,10 +55,6 @@ constexpr bool is_control(char byte) {
   return static_cast<unsigned char>(byte) < ' ' || byte == '\x7F';
 }
 
-constexpr bool is_printable_ascii(char byte) {
-  return static_cast<unsigned char>(byte) < 128 && !is_control(byte);
-}
-
 /// Takes the first character off `text`; what is not UTF-8 comes off as `not_a_character`.
 char32_t take_character(std::string_view& text) {
   const auto lead = static_cast<unsigned char>(text.front());
