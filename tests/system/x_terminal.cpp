@@ -70,6 +70,24 @@ void wait_until(std::string_view what, const std::function<bool()>& condition,
 }
 
 VirtualDisplay::VirtualDisplay() {
+  // Servers started side by side by tests run in parallel can now and then hand out a display that
+  // no client can open; such a one is ended and another started.
+  for (int attempt = 1;; ++attempt) {
+    start_server();
+    const auto answers = [&] {
+      return run_command(xdotool(*this, {"getdisplaygeometry"})).status == 0;
+    };
+    try {
+      wait_until("the X server on " + name_, answers, 10s);
+      return;
+    } catch (const std::runtime_error&) {
+      end_child(server_);
+      if (attempt == 3) throw;
+    }
+  }
+}
+
+void VirtualDisplay::start_server() {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for the X server");
   server_ = start_child([&] {
@@ -105,15 +123,24 @@ Xterm::Xterm(const VirtualDisplay& display, const Command& command, const std::s
                 "-xrm", "XTerm*printFileImmediate: " + (prints_.path() / "screen").string(), "-xrm",
                 "XTerm*VT100.translations: #override <Key>F12: print-immediate()", "-e"};
   xterm.insert(xterm.end(), command.begin(), command.end());
-  terminal_ = start_child([&] { become(xterm); });
-
-  // Without a window manager, nothing else gives it the keyboard; that is possible once it shows.
-  wait_until("the xterm window", [&] {
-    const Command search = xdotool(display, {"search", "--onlyvisible", "--name", title});
-    const std::vector<std::string> found = words_of(run_command(search).output);
-    return !found.empty() &&
-           run_command(xdotool(display, {"windowfocus", found.front()})).status == 0;
-  });
+  // An xterm that could not open the display ends before its window shows, and is started again.
+  for (int attempt = 1;; ++attempt) {
+    terminal_ = start_child([&] { become(xterm); });
+    // Without a window manager, nothing else gives it the keyboard; that is possible once it shows.
+    bool ended = false;
+    wait_until("the xterm window", [&] {
+      ended = has_ended(terminal_);
+      if (ended) return true;
+      const Command search = xdotool(display, {"search", "--onlyvisible", "--name", title});
+      const std::vector<std::string> found = words_of(run_command(search).output);
+      return !found.empty() &&
+             run_command(xdotool(display, {"windowfocus", found.front()})).status == 0;
+    });
+    if (!ended) return;
+    const int status = exit_status_of(std::exchange(terminal_, -1));
+    if (attempt == 3)
+      throw std::runtime_error("xterm ended at once, status " + std::to_string(status));
+  }
 }
 
 Xterm::~Xterm() { end_child(terminal_); }

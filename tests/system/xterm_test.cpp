@@ -10,20 +10,21 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 /// `command` between two moments at the shell, in each of which one key is read raw into a file of
-/// `directory`: "before" and "after".
+/// `directory`: "before" and "after". Each moment shows "waiting for" and its name once the key
+/// can be read.
 Command between_two_keys(const std::filesystem::path& directory, const Command& command) {
   Command script{"/bin/sh", "-c",
-                 R"(key() { stty raw -echo; : > "$0/$1.waiting"; head -c 2 > "$0/$1"; stty sane; }
+                 R"(key() { stty raw -echo; echo "waiting for $1"; head -c 2 > "$0/$1"; stty sane; }
                     key before; "$@"; echo $? > "$0/status"; key after)",
                  directory};
   script.insert(script.end(), command.begin(), command.end());
   return script;
 }
 
-/// What the shell read for `keys`.
+/// What the shell read for `keys`. The key is pressed once xterm shows that the shell waits for it,
+/// and so once xterm has taken in all that the program before wrote, such as how Alt is to be sent.
 std::string read_at_the_shell(Xterm& xterm, const std::filesystem::path& file, const char* keys) {
-  const std::filesystem::path waiting = file.string() + ".waiting";
-  wait_until(waiting.string(), [&] { return std::filesystem::exists(waiting); });
+  xterm.wait_for("waiting for " + file.filename().string());
   xterm.press(keys);
   wait_until(file.string(), [&] {
     return std::filesystem::exists(file) && std::filesystem::file_size(file) == 2;
