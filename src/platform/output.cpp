@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -19,6 +20,10 @@
 
 namespace havrel {
 namespace {
+
+/// A large report is written back to disk as it goes, so that its end does not wait for all of it
+/// at once; on some file systems, every other station's save would wait with it.
+constexpr std::uintmax_t writing_back_step = std::uintmax_t{8} << 20;
 
 /// A file descriptor open for writing, which no other program inherits. Its calls return 0 or an
 /// `errno` value.
@@ -60,6 +65,10 @@ class Descriptor {
 
   /// What cannot be synchronised, such as /dev/null, has nothing to lose.
   int sync() const { return fdatasync(number_) == 0 || errno == EINVAL ? 0 : errno; }
+
+  /// Has the disk start on what was written so far, without waiting for it. Only `sync` tells
+  /// whether it got there.
+  void start_writing_back() const { sync_file_range(number_, 0, 0, SYNC_FILE_RANGE_WRITE); }
 
   /// A report file or printout must be a file: anything else, such as a FIFO that nobody reads,
   /// could hold the program up for ever.
@@ -105,6 +114,10 @@ class FileOutput final : public Output {
     std::size_t written = 0;
     check(file_.write(bytes, written), "write");
     length_ += written;
+    if (length_ - written_back_ >= writing_back_step) {
+      file_.start_writing_back();
+      written_back_ = length_;
+    }
     return written;
   }
 
@@ -126,6 +139,7 @@ class FileOutput final : public Output {
   bool take_back(std::size_t count) override {
     if (file_.cut_to(length_ - count) != 0) return false;
     length_ -= count;
+    written_back_ = std::min(written_back_, length_);
     return true;
   }
 
@@ -144,6 +158,7 @@ class FileOutput final : public Output {
   std::string print_command_;
   Descriptor file_;
   std::uintmax_t length_ = 0;
+  std::uintmax_t written_back_ = 0;
 };
 
 class DeviceOutput final : public Output {
