@@ -20,6 +20,22 @@ class ControlRecord : public ProgramTest {
                                          "WIP" + blanks(30) + "NX");
   }
   std::string stored() { return agency.records(control_record::file).at(0); }
+
+  /// Keys MINE as the overdue indicator and presses F9 while another program holds the files, then
+  /// takes the error away once the files are free: the form still shows MINE, and LATE is stored.
+  void key_a_save_refused_with_error_71() {
+    start<ControlProgram>();
+    press("<Enter><Enter>MINE");
+    LockingProgram other(agency, station);
+    other.lock(std::nullopt, {});
+    press("<F9>");
+    EXPECT_THAT(screen.text(), HasSubstr("Error 71"));
+    other.release();
+    press("x");
+    EXPECT_FALSE(station.ended());
+    EXPECT_EQ(screen.text_at({8, 28}, 4), "MINE");
+    EXPECT_THAT(stored(), StartsWith("HLDLATE "));
+  }
 };
 
 TEST_F(ControlRecord, IsCreatedBlankAndSavedWithCodesThatAreOnFile) {
@@ -66,16 +82,7 @@ TEST_F(ControlRecord, IsSavedAfterAnotherStationsChangeWithTheFieldsTheOperatorC
 
 TEST_F(ControlRecord, IsSavedByTheNextF9AfterASaveRefusedWithError71) {
   put("LATE");
-  start<ControlProgram>();
-  press("<Enter><Enter>MINE");
-  LockingProgram other(agency, station);
-  other.lock(std::nullopt, {});
-  press("<F9>");
-  EXPECT_THAT(screen.text(), HasSubstr("Error 71"));
-  other.release();
-  press("x");
-  EXPECT_EQ(screen.text_at({8, 28}, 4), "MINE");
-  EXPECT_THAT(stored(), StartsWith("HLDLATE "));
+  key_a_save_refused_with_error_71();
   press("<F9>");
   EXPECT_THAT(stored(), StartsWith("HLDMINE "));
   EXPECT_TRUE(station.ended());
@@ -83,17 +90,7 @@ TEST_F(ControlRecord, IsSavedByTheNextF9AfterASaveRefusedWithError71) {
 
 TEST_F(ControlRecord, KeepsWhatWasKeyedWhenTheCodesCannotBeLookedUpForError71) {
   agency.put(control_record::file, "HLDLATE     <-       WIP010" + blanks(27) + "NX");
-  start<ControlProgram>();
-  press("<Enter><Enter>MINE");
-  LockingProgram other(agency, station);
-  other.lock(std::nullopt, {});
-  press("<F9>");
-  EXPECT_THAT(screen.text(), HasSubstr("Error 71"));
-  other.release();
-  press("x");
-  EXPECT_FALSE(station.ended());
-  EXPECT_EQ(screen.text_at({8, 28}, 4), "MINE");
-  EXPECT_THAT(stored(), StartsWith("HLDLATE "));
+  key_a_save_refused_with_error_71();
   press("<F9>");
   EXPECT_THAT(stored(), StartsWith("HLDMINE     <-       WIP010"));
   EXPECT_TRUE(station.ended());
