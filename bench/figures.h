@@ -34,6 +34,7 @@ class Timings {
     times_.insert(std::ranges::upper_bound(times_, taken.count()), taken.count());
   }
 
+  std::size_t count() const { return times_.size(); }
   double median() const { return times_.at(times_.size() / 2); }
   double longest() const { return times_.at(times_.size() - 1); }
 

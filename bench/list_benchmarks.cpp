@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
@@ -18,7 +19,10 @@ namespace {
 
 using testing::PseudoTerminal;
 
-constexpr int rounds = 3;
+constexpr int fewest_rounds = 3;
+constexpr int most_rounds = 15;
+/// A list of a few milliseconds is run more often, so that its figures are not three chances.
+constexpr auto least_time_for_rounds = std::chrono::seconds(3);
 constexpr int floor_runs_a_round = 3;
 constexpr double most_times_floor = 6;
 constexpr double most_growth = 12;
@@ -145,22 +149,23 @@ class ListRuns {
   double resident = 0;
 
  private:
-  /// Another station saves once a second, at a desk of its own, from when the report has started.
+  /// Another station saves once a second, at a desk of its own, as it would in an office: its
+  /// saves fall at another moment of the report in each round, so that a report of a few
+  /// milliseconds meets one as often as it would there.
   void run_beside_saves() {
-    std::jthread station;
-    beside_saves.time([&] {
-      run_report(large_, report_.program, report_.selection, [&](const PseudoTerminal& terminal) {
-        if (station.joinable() || terminal.program() != report_.program) return;
-        station = std::jthread([this](const std::stop_token& stop) {
-          std::mutex unshared;
-          std::condition_variable_any pause;
-          for (std::unique_lock lock(unshared); !stop.stop_requested();) {
-            other_station_.save();
-            pause.wait_for(lock, stop, between_saves, [] { return false; });
-          }
-        });
-      });
+    // Spread over the second by the golden ratio, so that no two rounds come close.
+    const std::chrono::milliseconds first_save((beside_saves.count() * 618) % 1000);
+    std::jthread station([this, first_save](const std::stop_token& stop) {
+      std::mutex unshared;
+      std::condition_variable_any pause;
+      std::unique_lock lock(unshared);
+      for (auto next = std::chrono::steady_clock::now() + first_save;
+           !pause.wait_until(lock, stop, next, [] { return false; }) && !stop.stop_requested();
+           next += between_saves) {
+        other_station_.save();
+      }
     });
+    beside_saves.time([&] { run_report(large_, report_.program, report_.selection); });
   }
 
   const Report& report_;
@@ -179,7 +184,14 @@ void measure_lists(Figures& figures, const MadeUpAgency& tenth, const MadeUpAgen
   for (const Report& report : reports()) {
     if (!only.empty() && report.program != only) continue;
     ListRuns runs(report, tenth, large);
-    for (int round = 0; round < rounds; ++round) runs.run_one_round();
+    const auto start = std::chrono::steady_clock::now();
+    for (int round = 0; round < most_rounds; ++round) {
+      if (round >= fewest_rounds &&
+          std::chrono::steady_clock::now() - start >= least_time_for_rounds) {
+        break;
+      }
+      runs.run_one_round();
+    }
     runs.check_reports();
     const bool within =
         runs_within(large, report.program, report.selection, most_address_space_kib);
