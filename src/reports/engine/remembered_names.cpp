@@ -135,6 +135,8 @@ void RememberedNames::read_ahead(Remembered& remembered) {
     for (int count = 0; count < read_ahead_records; ++count) {
       if (!file.read(file_op_read_next)) return;
       const std::string code = definition.key_paths[0].key_of(file.record().text());
+      // The records after one remembered were most likely read with it.
+      if (*cell_for(remembered, code) == in_use) return;
       if (remember(remembered, code, file[definition.name_field]) == nullptr) return;
     }
   } catch (const ProgramError& error) {

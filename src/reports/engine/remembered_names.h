@@ -27,9 +27,9 @@ class RememberedNames {
 
   /// Good until the next call for the same file, which is read along its primary key; `code` is a
   /// whole key of it. A name that is not remembered is looked up along with those of the next few
-  /// records, since a list soon wants them too: one that meets its keys in order wants the next,
-  /// one that meets them in no order wants them all, and a look-up costs about as much as
-  /// stepping through all of them.
+  /// records, as far as one that is remembered already, since a list soon wants them too: one that
+  /// meets its keys in order wants the next, one that meets them in no order wants them all, and a
+  /// look-up costs about as much as stepping through all of them.
   std::string_view name_of(DataFile& file, std::string_view code);
 
  private:
