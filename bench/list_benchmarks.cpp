@@ -116,6 +116,9 @@ class ListRuns {
         other_station_(large) {}
 
   void run_one_round() {
+    // By turns, since a report run just after another one takes a few milliseconds longer.
+    const bool saves_first = alone.count() % 2 == 1;
+    if (saves_first) run_beside_saves();
     alone.time([&] {
       run_report(large_, report_.program, report_.selection, [&](const PseudoTerminal& terminal) {
         if (terminal.program() == report_.program) {
@@ -123,7 +126,7 @@ class ListRuns {
         }
       });
     });
-    run_beside_saves();
+    if (!saves_first) run_beside_saves();
     on_tenth.time([&] { run_report(tenth_, report_.program, report_.selection); });
     // A floor takes little time, and so varies the more with the machine's load.
     for (int again = 0; again < floor_runs_a_round; ++again) {
