@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -78,16 +79,17 @@ char32_t take_character(std::string_view& text) {
 constexpr std::uint64_t each_byte = 0x0101010101010101;
 constexpr std::uint64_t high_bits = each_byte * 0x80;
 
-/// Whether no byte of the eight is above 127.
-bool all_ascii(std::uint64_t bytes) { return (bytes & high_bits) == 0; }
+/// The high bit of each of eight bytes that is above 127.
+std::uint64_t above_ascii(std::uint64_t bytes) { return bytes & high_bits; }
 
-/// Whether all eight are printable ASCII, tested at once: no high bit, no byte below a blank (a
-/// byte below it borrows into its high bit), and no DEL (which is zero once DEL is taken away).
-bool all_printable_ascii(std::uint64_t bytes) {
+/// The high bit of each of eight bytes that is not printable ASCII: above 127, below a blank (a
+/// byte below it borrows into its high bit), or a DEL (which is zero once DEL is taken away). A
+/// borrow may mark the byte after such a one too, so only the first mark is sure.
+std::uint64_t unprintable(std::uint64_t bytes) {
   const std::uint64_t below_blank = (bytes - each_byte * ' ') & ~bytes & high_bits;
   const std::uint64_t less_del = bytes ^ (each_byte * 0x7F);
   const std::uint64_t deletes = (less_del - each_byte) & ~less_del & high_bits;
-  return all_ascii(bytes) && (below_blank | deletes) == 0;
+  return above_ascii(bytes) | below_blank | deletes;
 }
 
 /// The UTF-8 of every byte: the picture of those below 128 for which `keeps` does not hold.
@@ -100,43 +102,48 @@ constexpr std::array<Utf8Bytes, 256> utf8_of_each_byte(bool (*keeps)(char byte))
   return each;
 }
 
-/// Appends `text` in UTF-8, each byte as `utf8` has it. `all_stay` tells of eight bytes at once
-/// that they stay as they are, which saves most of the time where a text is plain.
-template <typename WordPredicate>
+/// Appends `text` in UTF-8, each byte as `utf8` has it. `marks` tells of eight bytes at once which
+/// ones may not stay as they are, the first of them surely, so that a run of bytes that stay is
+/// copied as it stands: that saves most of the time in a text of accented names too.
+template <typename Marks>
 void append_with_glyphs(std::string& out, std::string_view text,
-                        const std::array<Utf8Bytes, 256>& utf8, WordPredicate all_stay) {
-  const auto stays_from = [&](std::size_t at) {
+                        const std::array<Utf8Bytes, 256>& utf8, Marks marks) {
+  constexpr std::size_t word = sizeof(std::uint64_t);
+  // The first of eight bytes is the lowest, and its mark the lowest bit set.
+  static_assert(std::endian::native == std::endian::little);
+  const auto bytes_at = [&](std::size_t at) {
     std::uint64_t bytes = 0;
-    if (at + sizeof bytes > text.size()) return false;
-    std::memcpy(&bytes, text.data() + at, sizeof bytes);
-    return all_stay(bytes);
+    std::memcpy(&bytes, text.data() + at, word);
+    return bytes;
   };
   const auto stays = [&](char byte) {
     const Utf8Bytes& bytes = utf8[static_cast<unsigned char>(byte)];
     return bytes.size == 1 && bytes.bytes[0] == byte;
   };
   std::size_t at = 0;
-  while (stays_from(at)) at += sizeof(std::uint64_t);
+  while (at + word <= text.size() && marks(bytes_at(at)) == 0) at += word;
   while (at < text.size() && stays(text[at])) ++at;
   out.append(text.substr(0, at));
   if (at == text.size()) return;
 
+  // Room for three bytes of UTF-8 a byte, which is also room for eight at a time.
   const std::size_t start = out.size();
   out.resize(start + 3 * (text.size() - at));
   char* to = out.data() + start;
   while (at < text.size()) {
-    if (stays_from(at)) {
-      std::memcpy(to, text.data() + at, sizeof(std::uint64_t));
-      to += sizeof(std::uint64_t);
-      at += sizeof(std::uint64_t);
-      continue;
+    if (at + word <= text.size()) {
+      const std::uint64_t bytes = bytes_at(at);
+      const std::uint64_t marked = marks(bytes);
+      // All eight are copied; those from the first marked one on are written over next.
+      std::memcpy(to, &bytes, word);
+      const std::size_t staying = marked == 0 ? word : std::countr_zero(marked) / 8;
+      to += staying;
+      at += staying;
+      if (marked == 0) continue;
     }
-    const std::size_t end = std::min(text.size(), at + sizeof(std::uint64_t));
-    for (; at < end; ++at) {
-      const Utf8Bytes& bytes = utf8[static_cast<unsigned char>(text[at])];
-      std::memcpy(to, bytes.bytes.data(), bytes.bytes.size());
-      to += bytes.size;
-    }
+    const Utf8Bytes& bytes = utf8[static_cast<unsigned char>(text[at++])];
+    std::memcpy(to, bytes.bytes.data(), bytes.bytes.size());
+    to += bytes.size;
   }
   out.resize(to - out.data());
 }
@@ -166,14 +173,13 @@ std::string glyphs_as_utf8(std::string_view text) {
 void append_as_utf8(std::string& out, std::string_view text) {
   static constexpr std::array<Utf8Bytes, 256> utf8 =
       utf8_of_each_byte([](char /*below_128*/) { return true; });
-  append_with_glyphs(out, text, utf8, [](std::uint64_t bytes) { return all_ascii(bytes); });
+  append_with_glyphs(out, text, utf8, [](std::uint64_t bytes) { return above_ascii(bytes); });
 }
 
 void append_glyphs_as_utf8(std::string& out, std::string_view text) {
   static constexpr std::array<Utf8Bytes, 256> utf8 =
       utf8_of_each_byte([](char byte) { return !is_control(byte); });
-  append_with_glyphs(out, text, utf8,
-                     [](std::uint64_t bytes) { return all_printable_ascii(bytes); });
+  append_with_glyphs(out, text, utf8, [](std::uint64_t bytes) { return unprintable(bytes); });
 }
 
 void append_printable(std::string& out, std::string_view text) {

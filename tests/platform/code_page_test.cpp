@@ -47,17 +47,26 @@ TEST(CodePage, AStoredControlIsAPictureInAFileAndABlankOnAPrinter) {
 }
 
 TEST(CodePage, SeesEveryByteInALongRunOfPlainText) {
-  for (const char byte : bytes_between(0, 255)) {
-    for (std::size_t place = 0; place <= 16; ++place) {
-      std::string text(24, 'x');
-      text[place] = byte;
-      std::string in_file;
-      append_glyphs_as_utf8(in_file, text);
-      EXPECT_EQ(in_file, glyphs_as_utf8(text)) << int{byte} << " at " << place;
-      std::string as_utf8;
-      append_as_utf8(as_utf8, text);
-      EXPECT_EQ(as_utf8, static_cast<unsigned char>(byte) < 128 ? text : glyphs_as_utf8(text))
-          << int{byte} << " at " << place;
+  // Bytes that a test of eight at a time could take for another kind, just after each byte.
+  for (const char next : std::string("x !\x1F\x7F\x80\xFF\0", 8)) {
+    for (const char byte : bytes_between(0, 255)) {
+      for (std::size_t place = 0; place <= 16; ++place) {
+        std::string text(24, 'x');
+        text[place] = byte;
+        text[place + 1] = next;
+        std::string in_file;
+        append_glyphs_as_utf8(in_file, text);
+        EXPECT_EQ(in_file, glyphs_as_utf8(text))
+            << int{byte} << " then " << int{next} << " at " << place;
+        std::string as_utf8 = "=";
+        append_as_utf8(as_utf8, text);
+        std::string expected = "=";
+        for (const char each : text) {
+          expected += static_cast<unsigned char>(each) < 128 ? std::string(1, each)
+                                                             : glyphs_as_utf8({&each, 1});
+        }
+        EXPECT_EQ(as_utf8, expected) << int{byte} << " then " << int{next} << " at " << place;
+      }
     }
   }
 }
