@@ -1,5 +1,7 @@
 #include "runtime/dates.h"
 
+#include <algorithm>
+
 #include "runtime/text.h"
 
 namespace havrel {
@@ -17,11 +19,12 @@ std::string display_date(const Date& date, DateOrder order, char separator) {
 std::string display_date(std::string_view month, std::string_view day, std::string_view year,
                          DateOrder order, char separator) {
   const bool day_first = order == DateOrder::day_first;
-  std::string text(day_first ? day : month);
-  text += separator;
-  text += day_first ? month : day;
-  text += separator;
-  text += year;
+  const std::string_view first = day_first ? day : month;
+  const std::string_view second = day_first ? month : day;
+  // Written in place: a list writes three dates for every task.
+  std::string text(first.size() + second.size() + year.size() + 2, separator);
+  char* const after_first = std::ranges::copy(first, text.data()).out;
+  std::ranges::copy(year, std::ranges::copy(second, after_first + 1).out + 1);
   return text;
 }
 
