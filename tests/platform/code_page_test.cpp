@@ -47,25 +47,29 @@ TEST(CodePage, AStoredControlIsAPictureInAFileAndABlankOnAPrinter) {
 }
 
 TEST(CodePage, SeesEveryByteInALongRunOfPlainText) {
-  // Bytes that a test of eight at a time could take for another kind, just after each byte.
+  // Bytes that a test of eight at a time could take for another kind, at each distance after
+  // each byte, so that plain bytes stand between two that change.
   for (const char next : std::string("x !\x1F\x7F\x80\xFF\0", 8)) {
     for (const char byte : bytes_between(0, 255)) {
       for (std::size_t place = 0; place <= 16; ++place) {
-        std::string text(24, 'x');
-        text[place] = byte;
-        text[place + 1] = next;
-        std::string in_file;
-        append_glyphs_as_utf8(in_file, text);
-        EXPECT_EQ(in_file, glyphs_as_utf8(text))
-            << int{byte} << " then " << int{next} << " at " << place;
-        std::string as_utf8 = "=";
-        append_as_utf8(as_utf8, text);
-        std::string expected = "=";
-        for (const char each : text) {
-          expected += static_cast<unsigned char>(each) < 128 ? std::string(1, each)
-                                                             : glyphs_as_utf8({&each, 1});
+        for (std::size_t gap = 1; gap <= 8; ++gap) {
+          std::string text(25, 'x');
+          text[place] = byte;
+          text[place + gap] = next;
+          std::string in_file;
+          append_glyphs_as_utf8(in_file, text);
+          EXPECT_EQ(in_file, glyphs_as_utf8(text))
+              << int{byte} << " then " << int{next} << " " << gap << " after " << place;
+          std::string as_utf8 = "=";
+          append_as_utf8(as_utf8, text);
+          std::string expected = "=";
+          for (const char each : text) {
+            expected += static_cast<unsigned char>(each) < 128 ? std::string(1, each)
+                                                               : glyphs_as_utf8({&each, 1});
+          }
+          EXPECT_EQ(as_utf8, expected)
+              << int{byte} << " then " << int{next} << " " << gap << " after " << place;
         }
-        EXPECT_EQ(as_utf8, expected) << int{byte} << " then " << int{next} << " at " << place;
       }
     }
   }
