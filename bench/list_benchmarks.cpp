@@ -162,9 +162,9 @@ class ListRuns {
       std::mutex unshared;
       std::condition_variable_any pause;
       std::unique_lock lock(unshared);
-      for (auto next = std::chrono::steady_clock::now() + first_save;
-           !pause.wait_until(lock, stop, next, [] { return false; }) && !stop.stop_requested();
-           next += between_saves) {
+      for (auto next = std::chrono::steady_clock::now() + first_save;; next += between_saves) {
+        pause.wait_until(lock, stop, next, [] { return false; });
+        if (stop.stop_requested()) return;
         other_station_.save();
       }
     });
