@@ -119,7 +119,7 @@ class ListRuns {
     // By turns, since a report run just after another one takes a few milliseconds longer.
     const bool saves_first = alone.count() % 2 == 1;
     if (saves_first) run_beside_saves();
-    alone.time([&] {
+    time_on_a_settled_disk(alone, [&] {
       run_report(large_, report_.program, report_.selection, [&](const PseudoTerminal& terminal) {
         if (terminal.program() == report_.program) {
           resident = std::max(resident, most_resident_mib(terminal.process_id()));
@@ -127,11 +127,12 @@ class ListRuns {
       });
     });
     if (!saves_first) run_beside_saves();
-    on_tenth.time([&] { run_report(tenth_, report_.program, report_.selection); });
+    time_on_a_settled_disk(on_tenth,
+                           [&] { run_report(tenth_, report_.program, report_.selection); });
     // A floor takes little time, and so varies the more with the machine's load.
     for (int again = 0; again < floor_runs_a_round; ++again) {
-      floors.time([&] { floor_.reach(); });
-      tenth_floors.time([&] { tenth_floor_.reach(); });
+      time_on_a_settled_disk(floors, [&] { floor_.reach(); });
+      time_on_a_settled_disk(tenth_floors, [&] { tenth_floor_.reach(); });
     }
   }
 
@@ -158,6 +159,8 @@ class ListRuns {
   void run_beside_saves() {
     // Spread over the second by the golden ratio, so that no two rounds come close.
     const std::chrono::milliseconds first_save((beside_saves.count() * 618) % 1000);
+    // As time_on_a_settled_disk does, but before the saves begin.
+    ::sync();
     std::jthread station([this, first_save](const std::stop_token& stop) {
       std::mutex unshared;
       std::condition_variable_any pause;

@@ -94,9 +94,9 @@ void measure_company_list(Figures& figures, const MadeUpAgency& tenth, const Mad
   Timings tenth_list;
   Timings join;
   for (int round = 0; round < rounds; ++round) {
-    list.time([&] { run_report(large, "KQPTKALL", whole_company('S')); });
-    tenth_list.time([&] { run_report(tenth, "KQPTKALL", whole_company('S')); });
-    join.time([&] { testing::run_command(shell); });
+    time_on_a_settled_disk(list, [&] { run_report(large, "KQPTKALL", whole_company('S')); });
+    time_on_a_settled_disk(tenth_list, [&] { run_report(tenth, "KQPTKALL", whole_company('S')); });
+    time_on_a_settled_disk(join, [&] { testing::run_command(shell); });
   }
   expect_lines(report_file(large), "Campaign", large.size());
   expect_lines(report_file(tenth), "Campaign", tenth.size());
@@ -145,9 +145,9 @@ void measure_purge(Figures& figures, const MadeUpAgency& agency) {
   Timings bare;
   int client = 0;
   for (int round = 0; round < 3; ++round, client += 2) {
-    purge.time([&] { run_report(agency, "KQFTASK", all_of_client(client)); });
+    time_on_a_settled_disk(purge, [&] { run_report(agency, "KQFTASK", all_of_client(client)); });
     expect_lines(report_file(agency), " ART ", tasks_per_client);
-    bare.time([&] { delete_tasks_one_by_one(agency, client + 1); });
+    time_on_a_settled_disk(bare, [&] { delete_tasks_one_by_one(agency, client + 1); });
   }
   figures.push_back(ratio("Purge of 1,000 tasks / bare durable deletes", purge, bare, 1.5));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,14 @@
 
 /// Runs of report programs, what they leave, and another station at work meanwhile.
 namespace havrel::bench {
+
+/// Times `work` once the disk has written out what earlier runs left to it, such as a floor's
+/// copy of a report: a run that syncs its own files would otherwise wait for that writing too.
+template <typename Work>
+void time_on_a_settled_disk(Timings& timings, Work work) {
+  ::sync();
+  timings.time(work);
+}
 
 /// Runs a report to the report file, calling `meanwhile` every few milliseconds.
 void run_report(
