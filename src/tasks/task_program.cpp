@@ -83,17 +83,14 @@ HookAnswer TaskProgram::event_new_record() {
   return hook_accept;
 }
 
-HookAnswer TaskProgram::check_record_before_add(WritePhase /*phase*/) {
-  kept_client_job_ = tasks_[task_record::client_job];
-  const std::string& task = tasks_.record().text();
-  // A save tried again, after the files were busy, is still one task.
-  constexpr std::size_t key_width = task_record::task_code.offset + task_record::task_code.width;
-  const auto same_task = [&](std::string_view recent) {
-    return recent.substr(0, key_width) == std::string_view(task).substr(0, key_width);
-  };
-  if (!recent_tasks_.empty() && same_task(recent_tasks_.back())) recent_tasks_.pop_back();
+HookAnswer TaskProgram::check_record_before_add(WritePhase phase) {
+  if (phase == WritePhase::before) {
+    kept_client_job_ = tasks_[task_record::client_job];
+    // The window lists a task only once the file has taken it, never one refused as a duplicate.
+    return hook_call_again;
+  }
   if (std::ssize(recent_tasks_) == small_window.lines) recent_tasks_.erase(recent_tasks_.begin());
-  recent_tasks_.push_back(task);
+  recent_tasks_.push_back(tasks_.record().text());
   return hook_accept;
 }
 

@@ -60,7 +60,7 @@ class TaskProgram final : public EntryProgram {
 
   /// The job that the next new task starts with, if any.
   std::string kept_client_job_;
-  /// The last tasks handed to the add in this run, oldest first.
+  /// The last tasks added in this run, oldest first.
   std::vector<std::string> recent_tasks_;
   /// The last command key was Alt-F3.
   bool delete_all_mark_ = false;

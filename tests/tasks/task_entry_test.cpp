@@ -45,6 +45,22 @@ TEST_F(TaskEntry, AddsTasksToOneJobAndListsTheLastThree) {
   EXPECT_EQ(window(), "030 020 040");
 }
 
+TEST_F(TaskEntry, ListsOnlyTheTasksThatTheFileTook) {
+  put_job("ACME", 1);
+  run("<F1>acme<Enter>1<Enter>");
+  add("1");
+  EXPECT_THAT(screen.row(25), HasSubstr("Record already exists."));
+  press("<Esc><Enter><Enter>");
+  add("2");
+
+  EXPECT_THAT(stored(), ElementsAre(task("ACME0001001"), StartsWith("ACME0001002040526ART")));
+  EXPECT_THAT(screen.row(18), StartsWith("  │002                   ART JD   04-05-26"));
+  EXPECT_EQ(screen.row(19),
+            "  ░                                 -  -      -  -      -  -             -    ░");
+  press("<Esc><F1>");
+  EXPECT_EQ(window(), "002        ");
+}
+
 TEST_F(TaskEntry, RefusesCodesThatAreNotOnFile) {
   struct Case {
     int row;
