@@ -169,7 +169,7 @@ TEST_F(StatusCodes, GivesAFieldItsOwnHelpAlsoAfterGeneralHelp) {
   press("?");
   EXPECT_THAT(screen.text(), HasSubstr("Status codes say where a task stands"));
   press("<Esc><F1>");
-  EXPECT_THAT(screen.row(25), HasSubstr("Up to three letters or digits"));
+  EXPECT_THAT(screen.row(25), HasSubstr("Up to three characters, such as WIP or HLD."));
   press("?");
   EXPECT_THAT(screen.text(), HasSubstr("The code that is keyed on a task."));
 }
