@@ -159,8 +159,8 @@ class ListRuns {
   void run_beside_saves() {
     // Spread over the second by the golden ratio, so that no two rounds come close.
     const std::chrono::milliseconds first_save((beside_saves.count() * 618) % 1000);
-    // As time_on_a_settled_disk does, but before the saves begin.
-    ::sync();
+    // Before the other station starts, so that no save of it falls during the sync.
+    settle_the_disk();
     std::jthread station([this, first_save](const std::stop_token& stop) {
       std::mutex unshared;
       std::condition_variable_any pause;

@@ -17,11 +17,14 @@
 /// Runs of report programs, what they leave, and another station at work meanwhile.
 namespace havrel::bench {
 
-/// Times `work` once the disk has written out what earlier runs left to it, such as a floor's
-/// copy of a report: a run that syncs its own files would otherwise wait for that writing too.
+/// Has the disk write out what earlier runs left to it, such as a floor's copy of a report: a run
+/// that syncs its own files would otherwise wait for that writing too.
+inline void settle_the_disk() { ::sync(); }
+
+/// Times `work` on a settled disk.
 template <typename Work>
 void time_on_a_settled_disk(Timings& timings, Work work) {
-  ::sync();
+  settle_the_disk();
   timings.time(work);
 }
 
