@@ -192,8 +192,10 @@ Database::Database(const std::filesystem::path& path, const LockWaiting& waiting
 
   sqlite3_busy_handler(connection, BusyWait::retry, busy_wait_.get());
   // EXTRA is full sync, and a sync of the directory after the journal has gone: without that a
-  // power cut could bring the journal back and undo a write that was acknowledged.
-  execute("PRAGMA synchronous = EXTRA; PRAGMA cache_size = -10000; PRAGMA cell_size_check = ON");
+  // power cut could bring the journal back and undo a write that was acknowledged. SQLite's page
+  // cache keeps its own size: a list reads each page of its walk once and remembers names itself,
+  // and every page that a larger cache took on would cost a page fault to fill.
+  execute("PRAGMA synchronous = EXTRA; PRAGMA cell_size_check = ON");
   check_whole_pages(name);
 }
 
