@@ -23,7 +23,8 @@ constexpr int fewest_rounds = 3;
 constexpr int most_rounds = 15;
 /// A list of a few milliseconds is run more often, so that its figures are not three chances.
 constexpr auto least_time_for_rounds = std::chrono::seconds(3);
-constexpr int floor_runs_a_round = 3;
+/// How often a round runs each of the short ones: the floors, and the list on a tenth of the tasks.
+constexpr int short_runs_a_round = 3;
 constexpr double most_times_floor = 6;
 constexpr double most_growth = 12;
 constexpr double most_growth_against_floor = 1.3;
@@ -127,10 +128,11 @@ class ListRuns {
       });
     });
     if (!saves_first) run_beside_saves();
-    time_on_a_settled_disk(on_tenth,
-                           [&] { run_report(tenth_, report_.program, report_.selection); });
-    // A floor takes little time, and so varies the more with the machine's load.
-    for (int again = 0; again < floor_runs_a_round; ++again) {
+    // A short run varies the more with the machine, whose slow spells can make a run half as long
+    // again: of three runs, the median is that of whichever spell two of them fell in.
+    for (int again = 0; again < short_runs_a_round; ++again) {
+      time_on_a_settled_disk(on_tenth,
+                             [&] { run_report(tenth_, report_.program, report_.selection); });
       time_on_a_settled_disk(floors, [&] { floor_.reach(); });
       time_on_a_settled_disk(tenth_floors, [&] { tenth_floor_.reach(); });
     }
