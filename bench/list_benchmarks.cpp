@@ -120,13 +120,7 @@ class ListRuns {
     // By turns, since a report run just after another one takes a few milliseconds longer.
     const bool saves_first = alone.count() % 2 == 1;
     if (saves_first) run_beside_saves();
-    time_on_a_settled_disk(alone, [&] {
-      run_report(large_, report_.program, report_.selection, [&](const PseudoTerminal& terminal) {
-        if (terminal.program() == report_.program) {
-          resident = std::max(resident, most_resident_mib(terminal.process_id()));
-        }
-      });
-    });
+    time_on_a_settled_disk(alone, [&] { run_report(large_, report_.program, report_.selection); });
     if (!saves_first) run_beside_saves();
     // A short run varies the more with the machine, whose slow spells can make a run half as long
     // again: of three runs, the median is that of whichever spell two of them fell in.
@@ -136,6 +130,18 @@ class ListRuns {
       time_on_a_settled_disk(floors, [&] { floor_.reach(); });
       time_on_a_settled_disk(tenth_floors, [&] { tenth_floor_.reach(); });
     }
+  }
+
+  /// The most memory that the list has resident, from a run of its own: a list that is watched as
+  /// it runs takes another time than one left alone, and the timed runs are left alone.
+  double resident_mib() const {
+    double resident = 0;
+    run_report(large_, report_.program, report_.selection, [&](const PseudoTerminal& terminal) {
+      if (terminal.program() == report_.program) {
+        resident = std::max(resident, most_resident_mib(terminal.process_id()));
+      }
+    });
+    return resident;
   }
 
   void check_reports() const {
@@ -152,7 +158,6 @@ class ListRuns {
   Timings on_tenth;
   Timings floors;
   Timings tenth_floors;
-  double resident = 0;
 
  private:
   /// Another station saves once a second, at a desk of its own, as it would in an office: its
@@ -200,6 +205,7 @@ void measure_lists(Figures& figures, const MadeUpAgency& tenth, const MadeUpAgen
       }
       runs.run_one_round();
     }
+    const double resident = runs.resident_mib();
     runs.check_reports();
     const bool within =
         runs_within(large, report.program, report.selection, most_address_space_kib);
@@ -212,7 +218,7 @@ void measure_lists(Figures& figures, const MadeUpAgency& tenth, const MadeUpAgen
     figures.push_back(ratio_of_ratios(
         "  " + growth + ", against its floor's", runs.alone.median() / runs.on_tenth.median(),
         runs.floors.median() / runs.tenth_floors.median(), most_growth_against_floor));
-    figures.push_back({"  resident memory", runs.resident, most_resident, "MiB"});
+    figures.push_back({"  resident memory", resident, most_resident, "MiB"});
     figures.push_back(run_to_its_end(
         "  to its end under ulimit -v " + std::to_string(most_address_space_kib), within));
     figures.push_back(ratio("  with a save a second / alone", runs.beside_saves, runs.alone,
