@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -16,8 +15,6 @@
 
 namespace havrel::bench {
 namespace {
-
-using testing::PseudoTerminal;
 
 constexpr int fewest_rounds = 3;
 constexpr int most_rounds = 15;
@@ -132,18 +129,6 @@ class ListRuns {
     }
   }
 
-  /// The most memory that the list has resident, from a run of its own: a list that is watched as
-  /// it runs takes another time than one left alone, and the timed runs are left alone.
-  double resident_mib() const {
-    double resident = 0;
-    run_report(large_, report_.program, report_.selection, [&](const PseudoTerminal& terminal) {
-      if (terminal.program() == report_.program) {
-        resident = std::max(resident, most_resident_mib(terminal.process_id()));
-      }
-    });
-    return resident;
-  }
-
   void check_reports() const {
     expect_lines(report_file(large_), report_.marker, report_.expected(large_.census()));
     expect_lines(report_file(tenth_), report_.marker, report_.expected(tenth_.census()));
@@ -205,7 +190,7 @@ void measure_lists(Figures& figures, const MadeUpAgency& tenth, const MadeUpAgen
       }
       runs.run_one_round();
     }
-    const double resident = runs.resident_mib();
+    const double resident = most_resident_mib(large, report.program, report.selection);
     runs.check_reports();
     const bool within =
         runs_within(large, report.program, report.selection, most_address_space_kib);

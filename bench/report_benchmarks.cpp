@@ -102,12 +102,7 @@ void measure_company_list(Figures& figures, const MadeUpAgency& tenth, const Mad
   expect_lines(report_file(tenth), "Campaign", tenth.size());
   expect_lines(joined, "Campaign", large.size());
 
-  double resident = 0;
-  run_report(large, "KQPTKALL", whole_company('S'), [&](const PseudoTerminal& terminal) {
-    if (terminal.program() != "KQPTKALL") return;
-    const double so_far = most_resident_mib(terminal.process_id());
-    if (terminal.program() == "KQPTKALL") resident = std::max(resident, so_far);
-  });
+  const double resident = most_resident_mib(large, "KQPTKALL", whole_company('S'));
 
   figures.push_back(ratio("Company list / the sqlite3 shell's join", list, join, 1.0));
   figures.push_back(ratio("Company list, 100,000 / 10,000 tasks", list, tenth_list, 12));

@@ -1,5 +1,6 @@
 #include "report_runs.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
@@ -10,6 +11,16 @@ namespace {
 // A million tasks on a busy machine may take longer than a test would wait.
 constexpr std::chrono::minutes patience{5};
 constexpr double longest_save_ms = 1000;
+
+/// The most that the process has had resident so far.
+double resident_so_far_mib(pid_t process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  double kib = 0;
+  for (std::string word; status >> word;) {
+    if (word == "VmHWM:") status >> kib;
+  }
+  return kib / 1024;
+}
 
 }  // namespace
 
@@ -60,13 +71,16 @@ void expect_lines(const std::filesystem::path& path, std::string_view with_text,
   }
 }
 
-double most_resident_mib(pid_t process) {
-  std::ifstream status("/proc/" + std::to_string(process) + "/status");
-  double kib = 0;
-  for (std::string word; status >> word;) {
-    if (word == "VmHWM:") status >> kib;
-  }
-  return kib / 1024;
+double most_resident_mib(const MadeUpAgency& agency, const std::string& program,
+                         const std::string& selection) {
+  double most = 0;
+  run_report(agency, program, selection, [&](const testing::PseudoTerminal& terminal) {
+    if (terminal.program() != program) return;
+    const double so_far = resident_so_far_mib(terminal.process_id());
+    // Unless the report has handed over to the viewer in between.
+    if (terminal.program() == program) most = std::max(most, so_far);
+  });
+  return most;
 }
 
 OtherStation::OtherStation(const MadeUpAgency& agency)

@@ -44,8 +44,10 @@ std::filesystem::path report_file(const MadeUpAgency& agency);
 /// Throws unless the file has `expected` lines that hold `with_text`.
 void expect_lines(const std::filesystem::path& path, std::string_view with_text, int expected);
 
-/// The most that the process has had resident so far.
-double most_resident_mib(pid_t process);
+/// The most memory that a report has resident, in MiB, from a run of its own: a report that is
+/// watched as it runs takes another time than one left alone, and the timed runs are left alone.
+double most_resident_mib(const MadeUpAgency& agency, const std::string& program,
+                         const std::string& selection);
 
 /// A second station, which changes the tasks of the agency's busy job again and again.
 class OtherStation {
