@@ -1,5 +1,7 @@
 #include "report_runs.h"
 
+#include <sys/types.h>
+
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
