@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <system_error>
 
 #include "support/temporary_directory.h"
 
@@ -26,6 +27,48 @@ void become(const Command& command) {
   _exit(127);
 }
 
+ChildStreams::ChildStreams() { posix_spawn_file_actions_init(&actions_); }
+
+ChildStreams::~ChildStreams() { posix_spawn_file_actions_destroy(&actions_); }
+
+void ChildStreams::open(int stream, const std::filesystem::path& path, int flags) {
+  posix_spawn_file_actions_addopen(&actions_, stream, path.c_str(), flags, 0600);
+}
+
+void ChildStreams::same_as(int stream, int other) {
+  posix_spawn_file_actions_adddup2(&actions_, other, stream);
+}
+
+pid_t spawn(const Command& command, const ChildStreams& streams,
+            const std::optional<std::vector<std::string>>& environment, bool own_session) {
+  const auto pointers = [](const std::vector<std::string>& strings) {
+    std::vector<char*> all;
+    for (const std::string& string : strings) all.push_back(const_cast<char*>(string.c_str()));
+    all.push_back(nullptr);
+    return all;
+  };
+  const std::vector<char*> arguments = pointers(command);
+  const std::vector<char*> variables = environment ? pointers(*environment) : std::vector<char*>{};
+
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t signals;
+  sigfillset(&signals);
+  posix_spawnattr_setsigdefault(&attributes, &signals);
+  sigemptyset(&signals);
+  posix_spawnattr_setsigmask(&attributes, &signals);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK |
+                                            (own_session ? POSIX_SPAWN_SETSID : 0));
+  pid_t child = -1;
+  const int failure = posix_spawn(&child, arguments.front(), streams.actions(), &attributes,
+                                  arguments.data(), environment ? variables.data() : environ);
+  posix_spawnattr_destroy(&attributes);
+  if (failure != 0) {
+    throw std::system_error(failure, std::generic_category(), "cannot start " + command.front());
+  }
+  return child;
+}
+
 int exit_status_of(pid_t child) {
   int status = 0;
   waitpid(child, &status, 0);
@@ -36,14 +79,11 @@ Outcome run_command(const Command& command) {
   const TemporaryDirectory directory;
   const auto output = directory.path() / "output";
   const auto errors = directory.path() / "errors";
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
-    dup2(creat(output.c_str(), 0600), STDOUT_FILENO);
-    dup2(creat(errors.c_str(), 0600), STDERR_FILENO);
-    become(command);
-  }
-  const int status = exit_status_of(child);
+  ChildStreams streams;
+  streams.open(STDIN_FILENO, "/dev/null", O_RDONLY);
+  streams.open(STDOUT_FILENO, output, O_WRONLY | O_CREAT | O_TRUNC);
+  streams.open(STDERR_FILENO, errors, O_WRONLY | O_CREAT | O_TRUNC);
+  const int status = exit_status_of(spawn(command, streams, std::nullopt, false));
   return {status, read_file(output), read_file(errors)};
 }
 

@@ -5,7 +5,6 @@
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <utmp.h>
 
 #include <array>
 #include <chrono>
@@ -81,13 +80,12 @@ PseudoTerminal::PseudoTerminal(const Command& command, Size size, const std::str
   tcgetattr(slave_, &first_mode_);
   start_emulator(size);
 
-  child_ = fork();
-  if (child_ != 0) return;
-  login_tty(slave_);
-  clearenv();
-  setenv("TERM", type.c_str(), 1);
-  setenv("LANG", locale.c_str(), 1);
-  become(command);
+  ChildStreams streams;
+  streams.open(STDIN_FILENO, ptsname(master_), O_RDWR);
+  streams.same_as(STDOUT_FILENO, STDIN_FILENO);
+  streams.same_as(STDERR_FILENO, STDIN_FILENO);
+  child_ =
+      spawn(command, streams, std::vector<std::string>{"TERM=" + type, "LANG=" + locale}, true);
 }
 
 PseudoTerminal::~PseudoTerminal() {
