@@ -2,6 +2,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stop_token>
@@ -16,10 +17,14 @@
 namespace havrel::bench {
 namespace {
 
-constexpr int fewest_rounds = 3;
-constexpr int most_rounds = 15;
-/// A list of a few milliseconds is run more often, so that its figures are not three chances.
-constexpr auto least_time_for_rounds = std::chrono::seconds(3);
+/// The lists take their rounds by turns, in passes over them all, so that the rounds of one list
+/// lie minutes apart: the machine's slow spells last seconds, and would otherwise fall on every
+/// round of a long list.
+constexpr int passes = 3;
+/// A list of a few milliseconds runs more rounds in each pass, so that its figures are not three
+/// chances.
+constexpr auto least_time_a_pass = std::chrono::seconds(1);
+constexpr int most_rounds_a_pass = 5;
 /// How often a round runs each of the short ones: the floors, and the list on a tenth of the tasks.
 constexpr int short_runs_a_round = 3;
 constexpr double most_times_floor = 6;
@@ -113,6 +118,34 @@ class ListRuns {
         tenth_floor_(tenth, report),
         other_station_(large) {}
 
+  /// A round at least, and more of a short list, up to a second of its runs.
+  void run_a_pass() {
+    const auto start = std::chrono::steady_clock::now();
+    for (int round = 0; round < most_rounds_a_pass; ++round) {
+      if (round > 0 && std::chrono::steady_clock::now() - start >= least_time_a_pass) break;
+      run_one_round();
+    }
+    // Each list writes the same report files, so they are read before the next list runs.
+    check_report(large_);
+    check_report(tenth_);
+  }
+
+  /// Throws unless the agency's report file holds this report of all of it.
+  void check_report(const MadeUpAgency& agency) const {
+    expect_lines(report_file(agency), report_.marker, report_.expected(agency.census()));
+  }
+
+  Figure longest_save() {
+    return other_station_.longest_save("  longest save during it, by another station");
+  }
+
+  Timings alone;
+  Timings beside_saves;
+  Timings on_tenth;
+  Timings floors;
+  Timings tenth_floors;
+
+ private:
   void run_one_round() {
     // By turns, since a report run just after another one takes a few milliseconds longer.
     const bool saves_first = alone.count() % 2 == 1;
@@ -129,22 +162,6 @@ class ListRuns {
     }
   }
 
-  void check_reports() const {
-    expect_lines(report_file(large_), report_.marker, report_.expected(large_.census()));
-    expect_lines(report_file(tenth_), report_.marker, report_.expected(tenth_.census()));
-  }
-
-  Figure longest_save() {
-    return other_station_.longest_save("  longest save during it, by another station");
-  }
-
-  Timings alone;
-  Timings beside_saves;
-  Timings on_tenth;
-  Timings floors;
-  Timings tenth_floors;
-
- private:
   /// Another station saves once a second, at a desk of its own, as it would in an office: its
   /// saves fall at another moment of the report in each round, so that a report of a few
   /// milliseconds meets one as often as it would there.
@@ -178,23 +195,26 @@ class ListRuns {
 
 void measure_lists(Figures& figures, const MadeUpAgency& tenth, const MadeUpAgency& large,
                    const std::string& only) {
+  std::vector<Report> chosen = reports();
+  std::erase_if(chosen,
+                [&](const Report& report) { return !only.empty() && report.program != only; });
+  std::vector<std::unique_ptr<ListRuns>> lists;
+  for (const Report& report : chosen) {
+    lists.push_back(std::make_unique<ListRuns>(report, tenth, large));
+  }
+  for (int pass = 0; pass < passes; ++pass) {
+    for (const auto& runs : lists) runs->run_a_pass();
+  }
+
   const std::string growth = count_text(large.size()) + " / " + count_text(tenth.size());
-  for (const Report& report : reports()) {
-    if (!only.empty() && report.program != only) continue;
-    ListRuns runs(report, tenth, large);
-    const auto start = std::chrono::steady_clock::now();
-    for (int round = 0; round < most_rounds; ++round) {
-      if (round >= fewest_rounds &&
-          std::chrono::steady_clock::now() - start >= least_time_for_rounds) {
-        break;
-      }
-      runs.run_one_round();
-    }
+  for (std::size_t which = 0; which < chosen.size(); ++which) {
+    const Report& report = chosen[which];
+    ListRuns& runs = *lists[which];
     const double resident = most_resident_mib(large, report.program, report.selection);
-    runs.check_reports();
+    runs.check_report(large);
     const bool within =
         runs_within(large, report.program, report.selection, most_address_space_kib);
-    if (within) runs.check_reports();
+    if (within) runs.check_report(large);
 
     figures.push_back(heading(report.program + " " + report.what + ", " + large.name() +
                               " agency of " + count_text(large.size()) + " tasks"));
