@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -18,8 +17,8 @@ namespace havrel::bench {
 namespace {
 
 /// The lists take their rounds by turns, in passes over them all, so that the rounds of one list
-/// lie minutes apart: the machine's slow spells last seconds, and would otherwise fall on every
-/// round of a long list.
+/// lie minutes apart when all are measured: the machine's slow spells last seconds, and would
+/// otherwise fall on every round of a long list.
 constexpr int passes = 3;
 /// A list of a few milliseconds runs more rounds in each pass, so that its figures are not three
 /// chances.
@@ -152,8 +151,8 @@ class ListRuns {
     if (saves_first) run_beside_saves();
     time_on_a_settled_disk(alone, [&] { run_report(large_, report_.program, report_.selection); });
     if (!saves_first) run_beside_saves();
-    // A short run varies the more with the machine, whose slow spells can make a run half as long
-    // again: of three runs, the median is that of whichever spell two of them fell in.
+    // A short run varies the more with the machine, whose slow spells can make a run take up to
+    // twice as long: of three runs, the median is that of whichever spell two of them fell in.
     for (int again = 0; again < short_runs_a_round; ++again) {
       time_on_a_settled_disk(on_tenth,
                              [&] { run_report(tenth_, report_.program, report_.selection); });

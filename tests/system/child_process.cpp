@@ -16,13 +16,21 @@ std::filesystem::path built_program(const std::string& name) {
   return std::filesystem::path(HAVREL_BUILD_DIR) / "bin" / name;
 }
 
+namespace {
+
+/// The strings as a C array, as `exec` takes its arguments and environment.
+std::vector<char*> pointers_to(const std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (const std::string& string : strings) pointers.push_back(const_cast<char*>(string.c_str()));
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+}  // namespace
+
 void become(const Command& command) {
   for (int number = 1; number < NSIG; ++number) signal(number, SIG_DFL);
-  std::vector<char*> arguments;
-  for (const std::string& argument : command) {
-    arguments.push_back(const_cast<char*>(argument.c_str()));
-  }
-  arguments.push_back(nullptr);
+  const std::vector<char*> arguments = pointers_to(command);
   execv(arguments.front(), arguments.data());
   _exit(127);
 }
@@ -41,14 +49,9 @@ void ChildStreams::same_as(int stream, int other) {
 
 pid_t spawn(const Command& command, const ChildStreams& streams,
             const std::optional<std::vector<std::string>>& environment, bool own_session) {
-  const auto pointers = [](const std::vector<std::string>& strings) {
-    std::vector<char*> all;
-    for (const std::string& string : strings) all.push_back(const_cast<char*>(string.c_str()));
-    all.push_back(nullptr);
-    return all;
-  };
-  const std::vector<char*> arguments = pointers(command);
-  const std::vector<char*> variables = environment ? pointers(*environment) : std::vector<char*>{};
+  const std::vector<char*> arguments = pointers_to(command);
+  const std::vector<char*> variables =
+      environment ? pointers_to(*environment) : std::vector<char*>{};
 
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);

@@ -78,14 +78,22 @@ PseudoTerminal::PseudoTerminal(const Command& command, Size size, const std::str
   }
   for (const int end : {master_, slave_}) fcntl(end, F_SETFD, FD_CLOEXEC);
   tcgetattr(slave_, &first_mode_);
+  try {
+    const char* const slave_name = ptsname(master_);
+    if (slave_name == nullptr) throw std::runtime_error("the pseudo-terminal has no name");
+    ChildStreams streams;
+    streams.open(STDIN_FILENO, slave_name, O_RDWR);
+    streams.same_as(STDOUT_FILENO, STDIN_FILENO);
+    streams.same_as(STDERR_FILENO, STDIN_FILENO);
+    child_ =
+        spawn(command, streams, std::vector<std::string>{"TERM=" + type, "LANG=" + locale}, true);
+  } catch (...) {
+    close(master_);
+    close(slave_);
+    throw;
+  }
+  // What the program writes waits in the pseudo-terminal until the emulator reads it.
   start_emulator(size);
-
-  ChildStreams streams;
-  streams.open(STDIN_FILENO, ptsname(master_), O_RDWR);
-  streams.same_as(STDOUT_FILENO, STDIN_FILENO);
-  streams.same_as(STDERR_FILENO, STDIN_FILENO);
-  child_ =
-      spawn(command, streams, std::vector<std::string>{"TERM=" + type, "LANG=" + locale}, true);
 }
 
 PseudoTerminal::~PseudoTerminal() {
